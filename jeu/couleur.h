@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace jeu {
+
+struct Couleur {
+    std::uint8_t rouge = 0;
+    std::uint8_t vert = 0;
+    std::uint8_t bleu = 0;
+
+    friend constexpr bool operator==(Couleur, Couleur) = default;
+};
+
+inline constexpr Couleur vert{0, 255, 0};
+inline constexpr Couleur rouge{255, 0, 0};
+
+} // namespace jeu

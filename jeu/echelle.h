@@ -1,0 +1,38 @@
+#pragma once
+
+#include "couleur.h"
+
+#include <cstdint>
+
+// The one coordinate model of the number line: a value of v tenths, the slider
+// position that stands for it, and the left edge of a 20-pixel point picture on it.
+namespace jeu {
+
+inline constexpr int potardMin = 0;
+inline constexpr int potardMax = 900;
+
+// One tenth is 20 slider steps; position 0 is -2.2.
+constexpr int positionDeValeur(std::int8_t v) {
+    return 20 * v + 440;
+}
+
+// One pixel of point A per slider step.
+constexpr int gauchePointA(int position) {
+    return position + 62;
+}
+
+constexpr int gaucheSurValeur(std::int8_t v) {
+    return gauchePointA(positionDeValeur(v));
+}
+
+// Within one slider step of a tenth.
+constexpr bool estPrecis(int position) {
+    const int reste = position % 20;
+    return reste == 0 || reste == 1 || reste == 19;
+}
+
+constexpr Couleur couleurPrecision(int position) {
+    return estPrecis(position) ? vert : rouge;
+}
+
+} // namespace jeu

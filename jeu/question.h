@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+namespace jeu {
+
+struct Tquestion {
+    bool aPlacer = false;     // true: place point A; false: read its abscissa
+    std::int8_t dixiemes = 0; // the abscissa in tenths
+};
+static_assert(sizeof(Tquestion) == 2 && offsetof(Tquestion, dixiemes) == 1);
+
+inline constexpr std::uint8_t questionsParSerie = 10;
+
+// Ten questions numbered 1..10, as the pupil counts them.
+class Serie {
+public:
+    Tquestion& operator[](std::uint8_t i) {
+        assert(i >= 1 && i <= questionsParSerie);
+        return questions_[i - 1];
+    }
+    const Tquestion& operator[](std::uint8_t i) const {
+        assert(i >= 1 && i <= questionsParSerie);
+        return questions_[i - 1];
+    }
+
+private:
+    std::array<Tquestion, questionsParSerie> questions_{};
+};
+
+// Uniform whole numbers below n, from one sequence that a seed fixes.
+class SourceAleatoire {
+public:
+    virtual ~SourceAleatoire() = default;
+    virtual unsigned tirer(unsigned n) = 0;
+};
+
+class Generateur final : public SourceAleatoire {
+public:
+    void semer(std::uint32_t graine) { moteur_.seed(graine); }
+    unsigned tirer(unsigned n) override {
+        return std::uniform_int_distribution<unsigned>(0, n - 1)(moteur_);
+    }
+
+private:
+    std::mt19937 moteur_;
+};
+
+// A random whole number from base to base + n - 1.
+std::uint8_t hasard(SourceAleatoire& source, std::uint16_t n, std::uint8_t base);
+
+// Whether the value of question i differs from those of questions 1..j.
+bool different(const Serie& serie, std::uint8_t i, std::uint8_t j);
+
+// Ten questions of random kinds on ten different values from -18 to 22 tenths.
+void tirage(Serie& serie, SourceAleatoire& source);
+
+} // namespace jeu

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "fenetre.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The window as the game expects it to behave, in memory: the reference that the
+// Qt window must match, and the stage for the controller's tests.
+class FenetreMemoire : public jeu::Fenetre {
+public:
+    FenetreMemoire();
+
+    // The slider's change event, run from inside placerPotard and on every move by the pupil.
+    std::function<void()> surChangementPotard;
+    // Runs while a modal message is up, before the pupil dismisses it.
+    std::function<void(const std::string&)> pendantMessage;
+
+    void montrer(jeu::Controle c, bool visible) override;
+    void placerGauche(jeu::Controle c, int gauche) override;
+    int gauche(jeu::Controle c) const override;
+    void ecrire(jeu::Controle c, std::string_view texte) override;
+    std::string texteRep() const override;
+    void placerPotard(int position) override;
+    int positionPotard() const override;
+    void colorerDisque(jeu::Couleur couleur) override;
+    jeu::Couleur couleurDisque() const override;
+    void placerJarre(int position) override;
+    int positionJarre() const override;
+    void message(std::string_view texte) override;
+    void fermer() override;
+
+    // What the pupil sees and does.
+    bool visible(jeu::Controle c) const;
+    std::string texte(jeu::Controle c) const;
+    const std::vector<std::string>& messages() const { return messages_; }
+    bool fermee() const { return fermee_; }
+    void taper(std::string texte);
+    // A move by the pupil fires the change event even where the position stays.
+    void bougerPotard(int position);
+
+private:
+    std::array<bool, jeu::tousLesControles.size()> visibles_{};
+    std::array<int, jeu::tousLesControles.size()> gauches_{};
+    std::array<std::string, jeu::tousLesControles.size()> textes_{};
+    int potard_ = 0;
+    jeu::Couleur disque_ = jeu::rouge;
+    int jarre_ = 0;
+    std::vector<std::string> messages_;
+    bool fermee_ = false;
+};
