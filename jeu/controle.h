@@ -6,7 +6,7 @@
 
 namespace jeu {
 
-// The window's controls, in the order in which the window creates them.
+// The window's controls, in the order in which the window class declares them.
 enum class Controle : std::uint8_t {
     dg,
     g01,

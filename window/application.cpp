@@ -1,0 +1,14 @@
+#include "application.h"
+
+#include "dessins.h"
+#include "style.h"
+#include "titre.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+QString preparerApplication() {
+    QApplication::setStyle(new StyleJeu);
+    QApplication::setWindowIcon(QPixmap::fromImage(dessins::iconeApplication()));
+    return titreApplication(QCoreApplication::applicationFilePath());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Sets up the running QApplication as the game needs it (style, hint timing,
+// application icon) and gives the title that its messages carry.
+QString preparerApplication();

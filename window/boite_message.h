@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Shows one text with a single "OK" button, modal, and returns once the pupil has
+// dismissed it by "OK", Space, Enter, Escape or the box's close button.
+void afficherMessage(QWidget* fenetre, const QString& titre, const QString& texte);

@@ -1,0 +1,17 @@
+#include "bouton.h"
+
+#include <QKeyEvent>
+
+Bouton::Bouton(const QString& texte, QWidget* parent) : QPushButton(texte, parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void Bouton::keyPressEvent(QKeyEvent* evenement) {
+    // Qt lets Enter press only default buttons; here Enter presses the focused one.
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(evenement);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button that Space or Enter presses whenever it has the focus, and that is
+// never a default button: Enter elsewhere presses nothing.
+class Bouton : public QPushButton {
+    Q_OBJECT
+public:
+    Bouton(const QString& texte, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+};

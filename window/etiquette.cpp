@@ -1,0 +1,31 @@
+#include "etiquette.h"
+
+Etiquette::Etiquette(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    ajusterBoite();
+}
+
+void Etiquette::ecrireTexte(const QString& texte) {
+    if (texte == text()) {
+        return;
+    }
+    setText(texte);
+    ajusterBoite();
+}
+
+void Etiquette::couperA(int largeur) {
+    setWordWrap(true);
+    resize(largeur, heightForWidth(largeur));
+}
+
+void Etiquette::ajusterBoite() {
+    if (wordWrap()) {
+        resize(width(), heightForWidth(width()));
+        return;
+    }
+    // An empty label keeps the width of one space, so that it never vanishes to nothing.
+    const QString mesure = text().isEmpty() ? QStringLiteral(" ") : text();
+    resize(fontMetrics().horizontalAdvance(mesure), fontMetrics().height());
+}

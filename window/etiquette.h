@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that fills its box with the window's background before drawing its
+// text, and whose box follows its text while keeping its left edge and top.
+class Etiquette : public QLabel {
+    Q_OBJECT
+public:
+    Etiquette(const QString& texte, QWidget* parent);
+
+    void ecrireTexte(const QString& texte);
+    // Wraps at word boundaries within this width; the height follows the lines.
+    void couperA(int largeur);
+
+private:
+    void ajusterBoite();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSlider>
+
+#include <optional>
+
+// The horizontal slider that moves point A. Its keys go the way the pupil reads
+// the line, left and up towards the minimum; and every key press or mouse action
+// ends with one more report of the position reached, even where it did not move.
+class Potard : public QSlider {
+    Q_OBJECT
+public:
+    explicit Potard(QWidget* parent);
+
+signals:
+    void actionTerminee();
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void keyReleaseEvent(QKeyEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    static std::optional<SliderAction> actionDeTouche(int touche);
+};

@@ -1,0 +1,21 @@
+#include "style.h"
+
+#include <QStyleFactory>
+
+StyleJeu::StyleJeu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+int StyleJeu::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* retour) const {
+    if (hint == SH_ToolTip_WakeUpDelay) {
+        return 500;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, retour);
+}
+
+int StyleJeu::pixelMetric(PixelMetric metrique, const QStyleOption* option,
+                          const QWidget* widget) const {
+    if (metrique == PM_SliderControlThickness) {
+        return 20;
+    }
+    return QProxyStyle::pixelMetric(metrique, option, widget);
+}

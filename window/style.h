@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Fusion everywhere, so the game looks the same on every desktop, with the
+// hint timing and the slider's thumb that the game was drawn for.
+class StyleJeu : public QProxyStyle {
+    Q_OBJECT
+public:
+    StyleJeu();
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override;
+    int pixelMetric(PixelMetric metrique, const QStyleOption* option,
+                    const QWidget* widget) const override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The title under which the game speaks to the pupil: the program file's name,
+// cut at its first dot, lower case after the first letter ("NOMBRES.V2.EXE" gives "Nombres").
+QString titreApplication(const QString& cheminProgramme);
