@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+// The size at which a picture shows in a box: its own when it fits; otherwise
+// shrunk to the box, keeping its proportions, each side rounded down. Never
+// enlarged.
+QSize tailleAffichee(QSize image, QSize boite);
+
+// A picture at the top-left corner of its box. One colour of it is left undrawn,
+// so whatever lies behind the box shows through: white for a one-bit picture,
+// otherwise the colour of its bottom-left pixel.
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    Image(QImage image, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage transparente_;
+    QImage affichee_;
+};
