@@ -1,5 +1,6 @@
 #include "echelle.h"
 #include "fenetre_memoire.h"
+#include "graine_voulue.h"
 #include "jeu.h"
 #include "jugement.h"
 #include "texte_valeur.h"
@@ -41,20 +42,6 @@ const Visibles correctionLire = unionDe(lire, {Controle::ok}, {Controle::valid})
 const std::string faux = "Non, regardez...";
 std::string fin(int score) {
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
-}
-
-// The first seed whose first series meets the wish, so that a test can ask for
-// the kinds of question it needs without scripting the generator.
-std::uint32_t graineOu(const std::function<bool(const jeu::Serie&)>& voulue) {
-    for (std::uint32_t graine = 0;; ++graine) {
-        jeu::Generateur g;
-        g.semer(graine);
-        jeu::Serie s;
-        jeu::tirage(s, g);
-        if (voulue(s)) {
-            return graine;
-        }
-    }
 }
 
 class Partie : public testing::Test {

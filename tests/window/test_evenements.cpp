@@ -1,0 +1,397 @@
+#include "application.h"
+#include "bouton.h"
+#include "disque.h"
+#include "echelle.h"
+#include "graine_voulue.h"
+#include "potard.h"
+#include "texte_valeur.h"
+#include "tfm.h"
+#include "titre.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using jeu::Controle;
+
+namespace {
+
+enum class Geste { clicOk, espace, entree, echap, fermeture };
+
+struct Boite {
+    QString titre;
+    QString texte;
+    QMessageBox::Icon icone;
+    QStringList boutons;
+    bool okParDefautEtEchap;
+};
+
+// The pupil in front of the message boxes: notes each one as it stands and
+// dismisses it with the chosen gesture.
+class Eleve {
+public:
+    explicit Eleve(Geste geste = Geste::clicOk) : geste_(geste) {
+        QObject::connect(&regard_, &QTimer::timeout, [this] { regarder(); });
+        regard_.start(2);
+    }
+
+    // Runs while a box is up, before it is dismissed.
+    std::function<void(QMessageBox*)> pendant;
+    QList<Boite> boites;
+
+    QStringList textes() const {
+        QStringList t;
+        for (const Boite& b : boites) {
+            t << b.texte;
+        }
+        return t;
+    }
+
+private:
+    void regarder() {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr || !boite->isVisible()) {
+            return;
+        }
+        QStringList boutons;
+        for (QAbstractButton* b : boite->buttons()) {
+            boutons << b->text();
+        }
+        const bool okParDefautEtEchap = boite->buttons().size() == 1 &&
+                                        boite->defaultButton() == boite->buttons().first() &&
+                                        boite->escapeButton() == boite->buttons().first();
+        boites.append(
+            {boite->windowTitle(), boite->text(), boite->icon(), boutons, okParDefautEtEchap});
+        if (pendant) {
+            pendant(boite);
+        }
+        congedier(boite);
+    }
+
+    void congedier(QMessageBox* boite) const {
+        switch (geste_) {
+        case Geste::clicOk:
+            QTest::mouseClick(boite->buttons().first(), Qt::LeftButton);
+            break;
+        case Geste::espace:
+            QTest::keyClick(boite->buttons().first(), Qt::Key_Space);
+            break;
+        case Geste::entree:
+            QTest::keyClick(boite, Qt::Key_Return);
+            break;
+        case Geste::echap:
+            QTest::keyClick(boite, Qt::Key_Escape);
+            break;
+        case Geste::fermeture:
+            boite->close();
+            break;
+        }
+    }
+
+    Geste geste_;
+    QTimer regard_;
+};
+
+bool premiereAPlacer(const jeu::Serie& s) {
+    return s[1].aPlacer;
+}
+bool premiereALire(const jeu::Serie& s) {
+    return !s[1].aPlacer;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Geste)
+
+class TestEvenements : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Tfm> fm;
+
+    void ouvrir(std::uint32_t graine) {
+        fm = std::make_unique<Tfm>(QStringLiteral("Essai"), [graine] { return graine; });
+        fm->resize(1100, 800);
+        fm->show();
+        fm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fm.get()));
+    }
+
+    const jeu::Tquestion& question() const { return fm->partie().serie()[fm->partie().num()]; }
+
+    void cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    void placerAuClavier(int position) {
+        fm->potard->setFocus();
+        QTest::keyClick(fm->potard, Qt::Key_Home);
+        for (int i = 0; i < position / 2; ++i) {
+            QTest::keyClick(fm->potard, Qt::Key_PageDown);
+        }
+        if (position % 2 != 0) {
+            QTest::keyClick(fm->potard, Qt::Key_Right);
+        }
+    }
+
+    void repondre(bool juste) {
+        const std::int8_t v = question().dixiemes;
+        if (question().aPlacer) {
+            const int position = jeu::positionDeValeur(v);
+            placerAuClavier(juste ? position : position + (v < 22 ? 20 : -20));
+        } else {
+            fm->rep->setFocus();
+            QTest::keyClicks(fm->rep, juste ? QString::fromStdString(jeu::texteValeur(v))
+                                            : QStringLiteral("?"));
+        }
+        cliquer(fm->valid);
+        if (!juste) {
+            cliquer(fm->ok);
+        }
+    }
+
+    // The control that has the keyboard focus, if any: the window itself keeps
+    // it when the focused control is hidden.
+    QWidget* controleEnFocus() const {
+        for (Controle c : jeu::tousLesControles) {
+            if (fm->controle(c)->hasFocus()) {
+                return fm->controle(c);
+            }
+        }
+        return nullptr;
+    }
+
+private slots:
+    void cleanup() { fm.reset(); }
+
+    void leTitreVientDuNomDuProgramme_data() {
+        QTest::addColumn<QString>("chemin");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("windows, majuscules") << "C:\\JEUX\\NOMBRES.V2.EXE"
+                                             << "Nombres";
+        QTest::newRow("windows, minuscules") << "C:\\Jeux\\nombres.exe"
+                                             << "nombres";
+        QTest::newRow("linux") << "/usr/games/NOMBRES.V2"
+                               << "Nombres";
+        QTest::newRow("sans point") << "/usr/bin/korvelane"
+                                    << "korvelane";
+        QTest::newRow("deux separateurs") << "/home/eleve\\Jeu.V2/kORVE.x"
+                                          << "korve";
+        QTest::newRow("accent") << "/opt/ÉCOLE.BIN"
+                                << "École";
+        QTest::newRow("point en tete") << "/tmp/.cache"
+                                       << "";
+    }
+    void leTitreVientDuNomDuProgramme() {
+        QFETCH(QString, chemin);
+        QFETCH(QString, titre);
+        QCOMPARE(titreApplication(chemin), titre);
+    }
+
+    void nouvelleSerieALeFocusPuisTabSuitLOrdreDuJeu_data() {
+        QTest::addColumn<bool>("aPlacer");
+        QTest::addColumn<int>("touche");
+        QTest::newRow("placer, espace") << true << int(Qt::Key_Space);
+        QTest::newRow("lire, entree") << false << int(Qt::Key_Return);
+    }
+    void nouvelleSerieALeFocusPuisTabSuitLOrdreDuJeu() {
+        QFETCH(bool, aPlacer);
+        QFETCH(int, touche);
+        ouvrir(graineOu(aPlacer ? premiereAPlacer : premiereALire));
+        QCOMPARE(controleEnFocus(), fm->depart);
+
+        QTest::keyClick(fm->windowHandle(), static_cast<Qt::Key>(touche));
+        QCOMPARE(fm->partie().num(), 1);
+        QVERIFY(fm->depart->isHidden());
+        QCOMPARE(controleEnFocus(), nullptr);
+
+        QWidget* potard = fm->potard;
+        QWidget* valid = fm->valid;
+        QWidget* quit = fm->quit;
+        QWidget* rep = fm->rep;
+        const QList<QWidget*> ordre = aPlacer ? QList<QWidget*>{potard, valid, quit, potard}
+                                              : QList<QWidget*>{valid, quit, rep, valid};
+        for (QWidget* attendu : ordre) {
+            QTest::keyClick(fm->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(controleEnFocus(), attendu);
+        }
+    }
+
+    void lesTouchesDuPotard_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("position");
+        QTest::newRow("droite") << int(Qt::Key_Right) << 101;
+        QTest::newRow("bas") << int(Qt::Key_Down) << 101;
+        QTest::newRow("gauche") << int(Qt::Key_Left) << 99;
+        QTest::newRow("haut") << int(Qt::Key_Up) << 99;
+        QTest::newRow("page suivante") << int(Qt::Key_PageDown) << 102;
+        QTest::newRow("page precedente") << int(Qt::Key_PageUp) << 98;
+        QTest::newRow("fin") << int(Qt::Key_End) << 900;
+        QTest::newRow("debut") << int(Qt::Key_Home) << 0;
+    }
+    void lesTouchesDuPotard() {
+        QFETCH(int, touche);
+        QFETCH(int, position);
+        ouvrir(graineOu(premiereAPlacer));
+        cliquer(fm->depart);
+        fm->placerPotard(100);
+        fm->potard->setFocus();
+        QSignalSpy changements(fm->potard, &QSlider::valueChanged);
+
+        QTest::keyClick(fm->potard, static_cast<Qt::Key>(touche));
+        QCOMPARE(fm->potard->value(), position);
+        QCOMPARE(changements.size(), 1);
+        QCOMPARE(fm->gauche(Controle::pt), jeu::gauchePointA(position));
+        QCOMPARE(fm->couleurDisque(), jeu::couleurPrecision(position));
+        QCOMPARE(controleEnFocus(), fm->potard);
+    }
+
+    void uneToucheAuBoutDuPotardColoreQuandMeme() {
+        ouvrir(graineOu(premiereAPlacer));
+        cliquer(fm->depart);
+        QCOMPARE(fm->couleurDisque(), jeu::rouge);
+        fm->potard->setFocus();
+        QTest::keyClick(fm->potard, Qt::Key_Left);
+        QCOMPARE(fm->potard->value(), 0);
+        QCOMPARE(fm->couleurDisque(), jeu::vert);
+    }
+
+    void rienNeSeFaitDerriereUneBoite() {
+        ouvrir(graineOu(premiereAPlacer));
+        cliquer(fm->depart);
+        Eleve eleve;
+        // Through the window system, as a real click or key press comes, so that
+        // the modal box gets its say.
+        eleve.pendant = [this](QMessageBox*) {
+            for (QWidget* bouton :
+                 {static_cast<QWidget*>(fm->valid), static_cast<QWidget*>(fm->quit)}) {
+                QTest::mouseClick(fm->windowHandle(), Qt::LeftButton, {},
+                                  bouton->mapTo(fm.get(), bouton->rect().center()));
+            }
+            QTest::keyClick(fm->windowHandle(), Qt::Key_End);
+        };
+        cliquer(fm->valid); // the disc is still red
+        QCOMPARE(eleve.textes(),
+                 QStringList{"Le placement n'est pas assez précis. Décalez le point A."});
+        QVERIFY(fm->isVisible());
+        QCOMPARE(fm->potard->value(), 0);
+        QCOMPARE(fm->partie().num(), 1);
+        QVERIFY(!fm->valid->isHidden());
+    }
+
+    void entreeOuEchapDansLaReponseNeValidentRien() {
+        ouvrir(graineOu(premiereALire));
+        cliquer(fm->depart);
+        Eleve eleve;
+        fm->rep->setFocus();
+        QTest::keyClicks(fm->rep, QString::fromStdString(jeu::texteValeur(question().dixiemes)));
+        QTest::keyClick(fm->rep, Qt::Key_Return);
+        QTest::keyClick(fm->rep, Qt::Key_Enter);
+        QTest::keyClick(fm->rep, Qt::Key_Escape);
+        QCOMPARE(fm->partie().num(), 1);
+        QVERIFY(eleve.boites.isEmpty());
+        cliquer(fm->valid);
+        QCOMPARE(fm->partie().num(), 2);
+        QCOMPARE(fm->partie().score(), 1);
+    }
+
+    void chaqueBoiteSeFermeCommeOk_data() {
+        QTest::addColumn<Geste>("geste");
+        QTest::newRow("clic sur OK") << Geste::clicOk;
+        QTest::newRow("espace") << Geste::espace;
+        QTest::newRow("entree") << Geste::entree;
+        QTest::newRow("echap") << Geste::echap;
+        QTest::newRow("case de fermeture") << Geste::fermeture;
+    }
+    void chaqueBoiteSeFermeCommeOk() {
+        QFETCH(Geste, geste);
+        ouvrir(graineOu(premiereALire));
+        cliquer(fm->depart);
+        Eleve eleve(geste);
+        cliquer(fm->valid); // an empty box is a wrong answer
+        QCOMPARE(eleve.boites.size(), 1);
+        const Boite& boite = eleve.boites.first();
+        QCOMPARE(boite.titre, QStringLiteral("Essai"));
+        QCOMPARE(boite.texte, QStringLiteral("Non, regardez..."));
+        QCOMPARE(boite.icone, QMessageBox::NoIcon);
+        QCOMPARE(boite.boutons, QStringList{"OK"});
+        QVERIFY(boite.okParDefautEtEchap);
+        // The handler that asked went on once the box was gone.
+        QVERIFY(!fm->ok->isHidden());
+        QVERIFY(fm->valid->isHidden());
+        QCOMPARE(fm->rep->text(), QString::fromStdString(jeu::texteValeur(question().dixiemes)));
+    }
+
+    void uneSerieEntiereAuClavierEtALaSouris_data() {
+        QTest::addColumn<bool>("juste");
+        QTest::addColumn<QString>("fin");
+        QTest::newRow("tout juste") << true << "C'est terminé, votre score est 10 sur 10";
+        QTest::newRow("tout faux") << false << "C'est terminé, votre score est 0 sur 10";
+    }
+    void uneSerieEntiereAuClavierEtALaSouris() {
+        QFETCH(bool, juste);
+        QFETCH(QString, fin);
+        ouvrir(2024);
+        Eleve eleve;
+        int jarrePendantLaFin = -1;
+        eleve.pendant = [&](QMessageBox* boite) {
+            if (boite->text() == fin) {
+                jarrePendantLaFin = fm->jarre->value();
+            }
+        };
+        cliquer(fm->depart);
+        for (int i = 1; i <= 10; ++i) {
+            QCOMPARE(fm->partie().num(), i);
+            repondre(juste);
+        }
+        QCOMPARE(eleve.textes().last(), fin);
+        QCOMPARE(eleve.boites.size(), juste ? 1 : 11);
+        QCOMPARE(jarrePendantLaFin, juste ? 10 : 0);
+        QCOMPARE(fm->jarre->value(), 0);
+        for (Controle c : jeu::tousLesControles) {
+            QCOMPARE(fm->controle(c)->isHidden(), c != Controle::depart && c != Controle::quit);
+        }
+        cliquer(fm->depart);
+        QCOMPARE(fm->partie().num(), 1);
+    }
+
+    void quitterFermeLaFenetreSansQuestion() {
+        ouvrir(1);
+        cliquer(fm->depart);
+        cliquer(fm->quit);
+        QVERIFY(!fm->isVisible());
+        ouvrir(1);
+        QVERIFY(fm->close());
+    }
+
+    void seulsLePotardEtLeDisqueOntUneBulle() {
+        ouvrir(1);
+        for (Controle c : jeu::tousLesControles) {
+            const bool bulle = c == Controle::potard || c == Controle::preciz;
+            QCOMPARE(!fm->controle(c)->toolTip().isEmpty(), bulle);
+            if (bulle) {
+                QCOMPARE(fm->controle(c)->toolTipDuration(), 2500);
+            }
+        }
+        QCOMPARE(fm->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // Headless unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    preparerApplication();
+    TestEvenements test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_evenements.moc"
