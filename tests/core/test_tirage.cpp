@@ -1,3 +1,4 @@
+#include "graine.h"
 #include "question.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,11 @@ TEST(Tirage, uneGraineFixeDonneLesMemesSeriesQuiSeSuiventSurUneSeuleSuite) {
     EXPECT_EQ(valeurs(a2), valeurs(b2));
     // The second series continues the sequence rather than starting it again.
     EXPECT_NE(valeurs(a1), valeurs(a2));
+}
+
+TEST(Graine, compteLesMillisecondesDuJourSansLaDate) {
+    const std::uint32_t graine = jeu::graineDuJour();
+    EXPECT_LT(graine, 24U * 60 * 60 * 1000);
 }
 
 } // namespace
