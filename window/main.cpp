@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Ties the window to its menu entry, where the desktop asks (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvelane.Korvelane"));
     Tfm fm(preparerApplication());
     fm.showMaximized();
     application.exec();
