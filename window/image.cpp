@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 QSize tailleAffichee(QSize image, QSize boite) {
     const int w = image.width();
@@ -83,6 +84,53 @@ QImage reduire(const QImage& source, QSize taille) {
     return resultat;
 }
 
+// Where a pixel edge of the window falls on a dense screen: scaled, then moved to
+// the nearer device-pixel edge, a half going right, as Qt rounds the controls'
+// own rectangles.
+qreal bordAppareil(int x, qreal echelle) {
+    return std::floor(x * echelle + 0.5);
+}
+
+// Each pixel of the picture becomes the device pixels between its rounded edges,
+// in one flat colour: sharp blocks at a whole ratio, no blending at any other.
+// The edges are rounded from the pixel's place in the window, not in this
+// control, so the line, its ticks and point A round alike wherever they stand
+// and the cross keeps its mark at any ratio. Qt's own scaling of a picture rounds
+// its own way: at 1.1 it put the end of the line, at 4/3 a tick's edge, one device
+// pixel away from where the controls' rectangles fall.
+void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform& versAppareil) {
+    const qreal sx = versAppareil.m11();
+    const qreal sy = versAppareil.m22();
+    const int gauche = qRound(versAppareil.dx() / sx);
+    const int haut = qRound(versAppareil.dy() / sy);
+    // The rounded edges, back in this control's coordinates for the painter.
+    QList<qreal> colonnes(image.width() + 1);
+    for (int c = 0; c <= image.width(); ++c) {
+        colonnes[c] = (bordAppareil(gauche + c, sx) - versAppareil.dx()) / sx;
+    }
+    QList<qreal> lignes(image.height() + 1);
+    for (int r = 0; r <= image.height(); ++r) {
+        lignes[r] = (bordAppareil(haut + r, sy) - versAppareil.dy()) / sy;
+    }
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    for (int r = 0; r < image.height(); ++r) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(r));
+        int c = 0;
+        while (c < image.width()) {
+            int fin = c + 1;
+            while (fin < image.width() && ligne[fin] == ligne[c]) {
+                ++fin;
+            }
+            if (qAlpha(ligne[c]) != 0) {
+                peintre.fillRect(
+                    QRectF(QPointF(colonnes[c], lignes[r]), QPointF(colonnes[fin], lignes[r + 1])),
+                    QColor::fromRgba(qUnpremultiply(ligne[c])));
+            }
+            c = fin;
+        }
+    }
+}
+
 } // namespace
 
 Image::Image(QImage image, QWidget* parent)
@@ -99,8 +147,12 @@ void Image::paintEvent(QPaintEvent*) {
     if (affichee_.isNull()) {
         return;
     }
-    // Without smoothing, a dense screen turns each pixel of the picture into a
-    // square block instead of blurring the tick's edges.
     QPainter peintre(this);
-    peintre.drawImage(QRect(QPoint(0, 0), affichee_.size()), affichee_);
+    // At the density the window was drawn for, the picture is copied as it is.
+    const QTransform versAppareil = peintre.deviceTransform();
+    if (versAppareil.isScaling()) {
+        peindreAuPixelPres(peintre, affichee_, versAppareil);
+        return;
+    }
+    peintre.drawImage(QPoint(0, 0), affichee_);
 }

@@ -1,0 +1,396 @@
+// The window on a dense screen. Qt scales every control, picture and position by
+// the device-pixel ratio; the game's own pixel positions must keep landing on the
+// same device pixels as the line picture's marks, whole ratio or not.
+//
+// Where a window coordinate lands: x becomes x × s on the device, and a boundary
+// that falls inside a device pixel goes to the nearer pixel edge, a half going
+// right, which is how Qt rounds a widget's rectangle. So window column X shows on
+// the device columns from ⌊X·s + ½⌋ to ⌊(X + 1)·s + ½⌋ − 1: exactly s of them at a
+// whole ratio, one or two at 1.25 and 1.5. Point A is on the mark of v when the
+// device columns that show its cross's right middle column (column 10 of the
+// picture) are exactly those that show the line's mark of v, both being the
+// columns of window column 20 × v + 512.
+
+#include "application.h"
+#include "etiquette.h"
+#include "tfm.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+using jeu::Controle;
+
+namespace {
+
+constexpr QRgb noir = qRgb(0, 0, 0);
+constexpr QRgb rouge = qRgb(255, 0, 0);
+
+// The number line, its ticks and its two numbers, and point A.
+constexpr std::array groupeDeLaDroite{Controle::dg,  Controle::g01, Controle::g02,
+                                      Controle::g03, Controle::g04, Controle::g05,
+                                      Controle::l01, Controle::l02, Controle::pt};
+
+// Every label, with a value in the one that starts empty.
+constexpr std::array etiquettes{Controle::welcome, Controle::consigne, Controle::indic,
+                                Controle::absc,    Controle::l01,      Controle::l02,
+                                Controle::Label1,  Controle::Label2};
+
+// Point A's picture: the letter's first row shows columns 11 and 12, its second
+// row columns 10 to 12, and nothing else of the window is drawn there.
+constexpr int hautDuPoint = 343;
+constexpr int premiereLigneDuA = hautDuPoint + 31;
+constexpr int deuxiemeLigneDuA = hautDuPoint + 32;
+// The line picture's second row: only the marks and the ticks are black there,
+// and point A's cross only at its columns 1 to 3 and 16 to 18.
+constexpr int ligneDesReperes = 345;
+// The two rows of the line.
+constexpr int ligneDeLaDroite = 352;
+
+// Everything the line group draws, from point A's leftmost place to the slider.
+constexpr QRect zoneDeLaDroite(62, 328, 923, 72);
+
+qreal echelleDemandee() {
+    bool lu = false;
+    const double facteur = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&lu);
+    return lu ? facteur : 1.0;
+}
+
+int versAppareil(int x, qreal s) {
+    return static_cast<int>(std::floor(x * s + 0.5));
+}
+
+QList<int> pixelsDe(int x, qreal s) {
+    QList<int> pixels;
+    for (int d = versAppareil(x, s); d < versAppareil(x + 1, s); ++d) {
+        pixels << d;
+    }
+    return pixels;
+}
+
+QRect rectangleAppareil(const QRect& r, qreal s) {
+    const int gauche = versAppareil(r.left(), s);
+    const int haut = versAppareil(r.top(), s);
+    return {gauche, haut, versAppareil(r.left() + r.width(), s) - gauche,
+            versAppareil(r.top() + r.height(), s) - haut};
+}
+
+// The device row through the middle of window row y: whatever the rounding, it
+// shows that row and no other.
+int milieuAppareil(int y, qreal s) {
+    return static_cast<int>(std::floor((y + 0.5) * s));
+}
+
+// The window column that a device column shows, by the rule above.
+int versFenetre(int d, qreal s) {
+    int x = static_cast<int>(std::floor((d + 0.5) / s)) - 1;
+    while (versAppareil(x + 1, s) <= d) {
+        ++x;
+    }
+    return x;
+}
+
+QRgb couleur(const QImage& image, int x, int y) {
+    return image.pixel(x, y) | 0xff000000u;
+}
+
+bool estNoir(const QImage& image, int x, int y) {
+    return couleur(image, x, y) == noir;
+}
+
+QList<int> colonnesNoires(const QImage& image, int ligne, int de, int a) {
+    QList<int> colonnes;
+    for (int d = de; d < a; ++d) {
+        if (estNoir(image, d, ligne)) {
+            colonnes << d;
+        }
+    }
+    return colonnes;
+}
+
+QWidget* surfaceDe(const Tfm& fm) {
+    const auto* zone = qobject_cast<QScrollArea*>(fm.centralWidget());
+    return zone != nullptr ? zone->widget() : nullptr;
+}
+
+QString nomDe(Controle c) {
+    return QString::fromUtf8(jeu::nomControle(c));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(jeu::Controle)
+
+class TestEchelleEcran : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Tfm> fm;
+    QWidget* surface = nullptr;
+    qreal s = 1;
+
+    // The surface as the screen gets it, in device pixels.
+    QImage vue() const { return surface->grab().toImage(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { fm.reset(); }
+    void leRapportEstCeluiDemande();
+    void laCroixEstSurLeRepere_data();
+    void laCroixEstSurLeRepere();
+    void lesDessinsSontNetsEtAlignes_data();
+    void lesDessinsSontNetsEtAlignes();
+    void aucuneEtiquetteNEstRognee_data();
+    void aucuneEtiquetteNEstRognee();
+};
+
+void TestEchelleEcran::initTestCase() {
+    fm = std::make_unique<Tfm>(QStringLiteral("Essai"), [] { return 1U; });
+    fm->resize(1100, 800);
+    fm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fm.get()));
+    surface = surfaceDe(*fm);
+    QVERIFY(surface != nullptr);
+    s = surface->devicePixelRatioF();
+    for (Controle c : groupeDeLaDroite) {
+        fm->montrer(c, true);
+    }
+}
+
+// Otherwise every run would test the same ratio.
+void TestEchelleEcran::leRapportEstCeluiDemande() {
+    // Qt keeps the factor to a few decimals.
+    QVERIFY2(std::abs(s - echelleDemandee()) < 1e-4, qPrintable(QString::number(s)));
+    const QImage image = vue();
+    QCOMPARE(image.devicePixelRatio(), s);
+    QCOMPARE(image.size(), rectangleAppareil(QRect(QPoint(), surface->size()), s).size());
+    QVERIFY(surface->width() >= 985);
+}
+
+void TestEchelleEcran::laCroixEstSurLeRepere_data() {
+    QTest::addColumn<int>("v");
+    for (int v = -21; v <= 22; ++v) {
+        QTest::addRow("v = %d", v) << v;
+    }
+}
+
+void TestEchelleEcran::laCroixEstSurLeRepere() {
+    QFETCH(int, v);
+    const int gauche = 20 * v + 502;
+    const int repere = 20 * v + 512;
+    fm->placerGauche(Controle::pt, gauche);
+    QCOMPARE(fm->gauche(Controle::pt), gauche);
+    const QImage image = vue();
+    const QList<int> attendues = pixelsDe(repere, s);
+    QVERIFY(!attendues.isEmpty());
+
+    // Column 10 of the cross is the column that the letter's second row adds to
+    // its first: measured from what is drawn, not from the rule.
+    const int de = versAppareil(gauche, s) - 1;
+    const int a = versAppareil(gauche + 20, s) + 1;
+    const QList<int> avant = colonnesNoires(image, milieuAppareil(premiereLigneDuA, s), de, a);
+    QList<int> colonne10;
+    for (int d : colonnesNoires(image, milieuAppareil(deuxiemeLigneDuA, s), de, a)) {
+        if (!avant.contains(d)) {
+            colonne10 << d;
+        }
+    }
+    QCOMPARE(colonne10, attendues);
+
+    // Between the cross's arms, the line's second row shows the mark alone, or the
+    // tick standing on it for the whole values.
+    const QList<int> repereVu =
+        colonnesNoires(image, milieuAppareil(ligneDesReperes, s), versAppareil(gauche + 5, s),
+                       versAppareil(gauche + 15, s));
+    if (v % 10 != 0) {
+        QCOMPARE(repereVu, attendues);
+    } else {
+        // The tick's bar is three columns wide, centred on the mark but for the
+        // tick of 1, which starts on it.
+        const int barre = v == 10 ? repere : repere - 1;
+        QCOMPARE(repereVu, pixelsDe(barre, s) + pixelsDe(barre + 1, s) + pixelsDe(barre + 2, s));
+    }
+
+    // Left of the cross, the line's two rows are the two window rows 352 and 353.
+    QList<int> lignes;
+    const int colonne = milieuAppareil(repere - 15, s);
+    for (int e = versAppareil(ligneDesReperes, s); e < versAppareil(ligneDeLaDroite + 10, s); ++e) {
+        if (estNoir(image, colonne, e)) {
+            lignes << e;
+        }
+    }
+    QCOMPARE(lignes, pixelsDe(ligneDeLaDroite, s) + pixelsDe(ligneDeLaDroite + 1, s));
+}
+
+void TestEchelleEcran::lesDessinsSontNetsEtAlignes_data() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("juste");
+    QTest::addColumn<bool>("avecJuste");
+    QTest::addRow("A sur -2,1") << -21 << 0 << false;
+    QTest::addRow("A sur -0,7, juste sur 0,4") << -7 << 4 << true;
+    QTest::addRow("A sur 0") << 0 << 0 << false;
+    QTest::addRow("A et juste sur 1") << 10 << 10 << true;
+    QTest::addRow("A sur 1,3, juste sur 1,2") << 13 << 12 << true;
+    QTest::addRow("A sur 2,2") << 22 << 0 << false;
+}
+
+// Drawn on the device exactly as the window drawn at its own size, each window
+// pixel becoming the device pixels that the rule gives it: the line, its ticks and
+// both points keep their places against one another, and no pixel is blended.
+void TestEchelleEcran::lesDessinsSontNetsEtAlignes() {
+    QFETCH(int, v);
+    QFETCH(int, juste);
+    QFETCH(bool, avecJuste);
+    fm->placerGauche(Controle::pt, 20 * v + 502);
+    fm->placerGauche(Controle::pt2, 20 * juste + 502);
+    fm->montrer(Controle::pt2, avecJuste);
+    const QImage image = vue();
+
+    QImage reference(surface->size(), QImage::Format_RGB32);
+    reference.setDevicePixelRatio(1);
+    surface->render(&reference);
+    fm->montrer(Controle::pt2, false);
+
+    const QRgb fond = surface->palette().color(QPalette::Window).rgb();
+    const QRect zone = rectangleAppareil(zoneDeLaDroite, s);
+    for (int e = zone.top(); e <= zone.bottom(); ++e) {
+        const int y = versFenetre(e, s);
+        for (int d = zone.left(); d <= zone.right(); ++d) {
+            const int x = versFenetre(d, s);
+            const QRgb vu = couleur(image, d, e);
+            const QRgb voulu = couleur(reference, x, y);
+            if (vu != voulu) {
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 (fenêtre %3, %4): %5 au lieu de %6")
+                                     .arg(d)
+                                     .arg(e)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(vu, 8, 16)
+                                     .arg(voulu, 8, 16)));
+            }
+            if (vu != fond && vu != noir && vu != rouge) {
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel %1, %2 mêlé: %3").arg(d).arg(e).arg(vu, 8, 16)));
+            }
+        }
+    }
+
+    // At a whole ratio, every window pixel is a square block of one colour.
+    const int entier = static_cast<int>(s);
+    if (entier != s) {
+        return;
+    }
+    for (int y = zoneDeLaDroite.top(); y <= zoneDeLaDroite.bottom(); ++y) {
+        for (int x = zoneDeLaDroite.left(); x <= zoneDeLaDroite.right(); ++x) {
+            const QRgb coin = couleur(image, x * entier, y * entier);
+            for (int i = 0; i < entier * entier; ++i) {
+                QCOMPARE(couleur(image, x * entier + i % entier, y * entier + i / entier), coin);
+            }
+        }
+    }
+}
+
+void TestEchelleEcran::aucuneEtiquetteNEstRognee_data() {
+    QTest::addColumn<Controle>("etiquette");
+    QTest::addColumn<QString>("texte");
+    for (Controle c : etiquettes) {
+        if (c != Controle::absc) {
+            QTest::newRow(qPrintable(nomDe(c))) << c << QString();
+        }
+    }
+    for (const char* valeur : {"-2,1", "0", "1,7", "-0,4", "22"}) {
+        QTest::addRow("absc = %s", valeur) << Controle::absc << QString::fromUtf8(valeur);
+    }
+}
+
+namespace {
+
+// The label's text drawn as the label draws it, at its place in the window, in
+// its font and colour at this ratio, but with nothing to cut it off: the device
+// pixels of its ink.
+QRect encreEntiere(const QLabel* label, QSize tailleAppareil, qreal s) {
+    QImage image(tailleAppareil, QImage::Format_RGB32);
+    image.setDevicePixelRatio(s);
+    const QRgb fond = label->palette().color(QPalette::Window).rgb() | 0xff000000u;
+    image.fill(fond);
+    QPainter peintre(&image);
+    peintre.setFont(label->font());
+    peintre.setPen(label->palette().color(QPalette::WindowText));
+    const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip |
+                         (label->wordWrap() ? Qt::TextWordWrap : 0);
+    peintre.drawText(label->geometry(), drapeaux, label->text());
+    peintre.end();
+
+    const QRect autour =
+        rectangleAppareil(label->geometry().adjusted(-20, -20, 20, 20), s) & image.rect();
+    QRect encre;
+    for (int e = autour.top(); e <= autour.bottom(); ++e) {
+        for (int d = autour.left(); d <= autour.right(); ++d) {
+            if (couleur(image, d, e) != fond) {
+                encre |= QRect(d, e, 1, 1);
+            }
+        }
+    }
+    return encre;
+}
+
+QString enTexte(const QRect& r) {
+    return QStringLiteral("%1, %2 à %3, %4")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right())
+        .arg(r.bottom());
+}
+
+} // namespace
+
+// The box, in device pixels, holds all the ink of its text at this ratio, and the
+// window shows every pixel of that ink: a glyph cut at the box's edge would lose
+// some. The box ends where the text's advance ends, so the last glyph may well
+// reach its last column without being cut.
+void TestEchelleEcran::aucuneEtiquetteNEstRognee() {
+    QFETCH(Controle, etiquette);
+    QFETCH(QString, texte);
+    auto* label = static_cast<Etiquette*>(fm->controle(etiquette));
+    if (!texte.isEmpty()) {
+        fm->ecrire(etiquette, texte.toStdString());
+    }
+    QVERIFY(!label->text().isEmpty());
+    fm->montrer(etiquette, true);
+
+    const QRect boite = rectangleAppareil(label->geometry(), s);
+    const QImage image = vue();
+    const QRect encre = encreEntiere(label, image.size(), s);
+    const QString cas = QStringLiteral("encre %1, boîte %2").arg(enTexte(encre), enTexte(boite));
+    QVERIFY2(!encre.isEmpty(), qPrintable(cas));
+    QVERIFY2(boite.contains(encre), qPrintable(cas));
+
+    const QRgb fond = label->palette().color(QPalette::Window).rgb() | 0xff000000u;
+    QRect montree;
+    for (int e = boite.top(); e <= boite.bottom(); ++e) {
+        for (int d = boite.left(); d <= boite.right(); ++d) {
+            if (couleur(image, d, e) != fond) {
+                montree |= QRect(d, e, 1, 1);
+            }
+        }
+    }
+    QCOMPARE(montree, encre);
+}
+
+int main(int argc, char* argv[]) {
+    // Headless unless told otherwise; the ratio comes from QT_SCALE_FACTOR.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    preparerApplication();
+    TestEchelleEcran test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_echelle_ecran.moc"
