@@ -1,14 +1,46 @@
 #include "disque.h"
 
+#include "couleur.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
-Disque::Disque(QColor couleur, QWidget* parent) : QWidget(parent), couleur_(couleur) {}
+namespace {
+
+// The disc is a signal light rather than a window area: screen readers announce
+// it as an indicator, with its meaning as its description.
+QAccessibleInterface* accessibleDuDisque(const QString& classe, QObject* objet) {
+    if (classe == QLatin1String(Disque::staticMetaObject.className()) && objet->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Indicator);
+    }
+    return nullptr;
+}
+
+// What the colour tells the pupil who cannot see it: green when point A stands
+// close enough to a tenth for the answer to be judged.
+QString sens(const QColor& couleur) {
+    const QColor vert(jeu::vert.rouge, jeu::vert.vert, jeu::vert.bleu);
+    return couleur == vert ? QStringLiteral("assez précis") : QStringLiteral("pas assez précis");
+}
+
+} // namespace
+
+Disque::Disque(QColor couleur, QWidget* parent) : QWidget(parent), couleur_(couleur) {
+    static const bool fabriqueInstallee = [] {
+        QAccessible::installFactory(accessibleDuDisque);
+        return true;
+    }();
+    Q_UNUSED(fabriqueInstallee)
+    setAccessibleDescription(sens(couleur_));
+}
 
 void Disque::colorer(QColor couleur) {
     if (couleur == couleur_) {
         return;
     }
     couleur_ = couleur;
+    setAccessibleDescription(sens(couleur_));
     update();
 }
 
