@@ -141,6 +141,21 @@ void Tfm::creerControles() {
         avecBulle->setToolTipDuration(2500);
     }
 
+    // What a screen reader says of the controls that show no text of their own;
+    // the buttons and labels are read by their captions and texts.
+    dg->setAccessibleName(QStringLiteral("Droite graduée"));
+    const std::array graduations{g01, g02, g03, g04, g05};
+    for (std::size_t i = 0; i < graduations.size(); ++i) {
+        graduations[i]->setAccessibleName(
+            QStringLiteral("Graduation %1").arg(static_cast<int>(i) - 2));
+    }
+    pt->setAccessibleName(QStringLiteral("Point A"));
+    pt2->setAccessibleName(QStringLiteral("Bonne position du point A"));
+    potard->setAccessibleName(QStringLiteral("Position du point A"));
+    rep->setAccessibleName(QStringLiteral("Abscisse du point A"));
+    jarre->setAccessibleName(QStringLiteral("Votre score"));
+    preciz->setAccessibleName(QStringLiteral("Précision"));
+
     jarre->setOrientation(Qt::Vertical);
     jarre->setRange(0, 10);
     jarre->setValue(0);
@@ -210,8 +225,11 @@ void Tfm::montrer(Controle c, bool visible) {
         return;
     }
     // Qt would hand the focus on to the next control; the game leaves it with the
-    // window until the pupil clicks a control or presses Tab.
-    if (!visible && w->hasFocus()) {
+    // window until the pupil clicks a control or presses Tab. Asked of the window
+    // rather than of the control: just after a message box the window is not
+    // active yet, and would give the focus to the next control ("OK", "Quitter")
+    // once active again.
+    if (!visible && w == focusWidget()) {
         surface_->setFocus();
     }
     w->setVisible(visible);
