@@ -114,13 +114,7 @@ void Jeu::validClick() {
 void Jeu::bonneReponse() {
     ++score_;
     fm_.placerJarre(fm_.positionJarre() + 1);
-    if (num_ < questionsParSerie) {
-        ++num_;
-        poseQuestion();
-    } else {
-        annonceScore();
-        finSerie();
-    }
+    continuerSerie();
 }
 
 void Jeu::mauvaiseReponse() {
@@ -140,17 +134,17 @@ void Jeu::okClick() {
     fm_.montrer(Controle::pt2, false);
     fm_.montrer(Controle::ok, false);
     fm_.montrer(Controle::valid, true);
+    continuerSerie();
+}
+
+void Jeu::continuerSerie() {
     if (num_ < questionsParSerie) {
         ++num_;
         poseQuestion();
-    } else {
-        annonceScore();
-        finSerie();
+        return;
     }
-}
-
-void Jeu::annonceScore() {
     fm_.message("C'est terminé, votre score est " + std::to_string(score_) + " sur 10");
+    finSerie();
 }
 
 void Jeu::finSerie() {

@@ -39,7 +39,8 @@ private:
     void bonneReponse();
     void mauvaiseReponse();
     void finSerie();
-    void annonceScore();
+    // The next question, or the score and the return to idle after the tenth.
+    void continuerSerie();
 
     const Tquestion& question() const { return serie_[num_]; }
 

@@ -3,7 +3,7 @@
 // gesture and inside every message box. A failure names the seed and the number of
 // gestures that replay it.
 
-#include "application.h"
+#include "application_essai.h"
 #include "bouton.h"
 #include "etiquette.h"
 #include "frappe.h"
@@ -1151,13 +1151,9 @@ void messageDeQt(QtMsgType sorte, const QMessageLogContext&, const QString& mess
 
 int main(int argc, char* argv[]) {
     const Reglages reglages = lireReglages(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The pupil reads its own arguments; Qt is given none of them.
     int argcQt = 1;
-    QApplication application(argcQt, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
+    ApplicationEssai application(argcQt, argv);
     std::printf("pupille: graine %u, %ld gestes%s\n", reglages.graine, reglages.actions,
                 reglages.quitter ? "" : ", sans Quitter");
     std::fflush(stdout);

@@ -2,7 +2,7 @@
 // only the game's own writings of the value are right, every other text is an
 // ordinary wrong answer, and none of them stops the window.
 
-#include "application.h"
+#include "application_essai.h"
 #include "bouton.h"
 #include "etiquette.h"
 #include "frappe.h"
@@ -191,15 +191,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
-    TestSaisies test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORVELANE_QTEST_MAIN(TestSaisies)
 
 #include "test_saisies.moc"

@@ -2,7 +2,7 @@
 // role that says what it is, and the states that the pupil reads from colours and
 // bars given in words and numbers.
 
-#include "application.h"
+#include "application_essai.h"
 #include "disque.h"
 #include "tfm.h"
 
@@ -226,16 +226,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    // Headless unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
-    TestAccessibilite test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORVELANE_QTEST_MAIN(TestAccessibilite)
 
 #include "test_accessibilite.moc"

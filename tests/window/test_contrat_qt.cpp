@@ -1,4 +1,4 @@
-#include "application.h"
+#include "application_essai.h"
 #include "contrat_fenetre.h"
 #include "etiquette.h"
 #include "potard.h"
@@ -59,13 +59,7 @@ private:
 INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ContratFenetre, BancQt);
 
 int main(int argc, char* argv[]) {
-    // Headless unless told otherwise, also when ctest lists the cases at build time.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
+    ApplicationEssai application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -11,7 +11,7 @@
 // picture) are exactly those that show the line's mark of v, both being the
 // columns of window column 20 × v + 512.
 
-#include "application.h"
+#include "application_essai.h"
 #include "etiquette.h"
 #include "tfm.h"
 
@@ -381,16 +381,6 @@ void TestEchelleEcran::aucuneEtiquetteNEstRognee() {
     QCOMPARE(montree, encre);
 }
 
-int main(int argc, char* argv[]) {
-    // Headless unless told otherwise; the ratio comes from QT_SCALE_FACTOR.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
-    TestEchelleEcran test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORVELANE_QTEST_MAIN(TestEchelleEcran)
 
 #include "test_echelle_ecran.moc"

@@ -1,4 +1,4 @@
-#include "application.h"
+#include "application_essai.h"
 #include "bouton.h"
 #include "disque.h"
 #include "echelle.h"
@@ -87,7 +87,7 @@ private:
             QTest::keyClick(boite, Qt::Key_Return);
             break;
         case Geste::echap:
-            QTest::keyClick(boite, Qt::Key_Escape);
+            QTest::keyClick(boite->windowHandle(), Qt::Key_Escape);
             break;
         case Geste::fermeture:
             boite->close();
@@ -127,6 +127,19 @@ private:
     const jeu::Tquestion& question() const { return fm->partie().serie()[fm->partie().num()]; }
 
     void cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // Through the window system, as a real click comes: a modal box gets its say,
+    // and the window is not made active by it.
+    void cliquerParLaFenetre(QWidget* w) {
+        QTest::mouseClick(fm->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(fm.get(), w->rect().center()));
+    }
+
+    // As the window manager does once a box has gone.
+    void reactiver() {
+        fm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fm.get()));
+    }
 
     void placerAuClavier(int position) {
         fm->potard->setFocus();
@@ -268,11 +281,8 @@ private slots:
         // Through the window system, as a real click or key press comes, so that
         // the modal box gets its say.
         eleve.pendant = [this](QMessageBox*) {
-            for (QWidget* bouton :
-                 {static_cast<QWidget*>(fm->valid), static_cast<QWidget*>(fm->quit)}) {
-                QTest::mouseClick(fm->windowHandle(), Qt::LeftButton, {},
-                                  bouton->mapTo(fm.get(), bouton->rect().center()));
-            }
+            cliquerParLaFenetre(fm->valid);
+            cliquerParLaFenetre(fm->quit);
             QTest::keyClick(fm->windowHandle(), Qt::Key_End);
         };
         cliquer(fm->valid); // the disc is still red
@@ -369,6 +379,60 @@ private slots:
         QVERIFY(fm->close());
     }
 
+    // The handler hides the focused button once the box has gone, before the
+    // window manager makes the window active again: the focus must then stay
+    // with the window, not pass to the next button, where a Space meant for
+    // nothing would press "OK" or even "Quitter".
+    void apresUneMauvaiseReponseLeFocusResteALaFenetre_data() {
+        QTest::addColumn<bool>("aPlacer");
+        QTest::newRow("lecture") << false;
+        QTest::newRow("placement") << true;
+    }
+    void apresUneMauvaiseReponseLeFocusResteALaFenetre() {
+        QFETCH(bool, aPlacer);
+        ouvrir(graineOu(aPlacer ? premiereAPlacer : premiereALire));
+        Eleve eleve(Geste::echap);
+        cliquerParLaFenetre(fm->depart);
+        if (aPlacer) {
+            fm->placerPotard(20); // green, and no question asks -2.1
+        }
+        cliquerParLaFenetre(fm->valid);
+        QCOMPARE(eleve.textes(), QStringList{"Non, regardez..."});
+        QVERIFY(!fm->ok->isHidden());
+        reactiver();
+        QCOMPARE(controleEnFocus(), nullptr);
+
+        QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
+        QVERIFY(!fm->ok->isHidden());
+        QCOMPARE(fm->partie().num(), 1);
+        QTest::keyClick(fm->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(controleEnFocus(),
+                 aPlacer ? static_cast<QWidget*>(fm->potard) : static_cast<QWidget*>(fm->ok));
+    }
+
+    void apresLaFinDUneSerieLeFocusResteALaFenetre() {
+        ouvrir(1);
+        Eleve eleve(Geste::echap);
+        cliquerParLaFenetre(fm->depart);
+        for (int i = 1; i <= 10; ++i) {
+            const std::int8_t v = question().dixiemes;
+            if (question().aPlacer) {
+                fm->placerPotard(jeu::positionDeValeur(v));
+            } else {
+                fm->rep->setText(QString::fromStdString(jeu::texteValeur(v)));
+            }
+            cliquerParLaFenetre(fm->valid);
+        }
+        QCOMPARE(eleve.textes(), QStringList{"C'est terminé, votre score est 10 sur 10"});
+        QVERIFY(fm->valid->isHidden());
+        reactiver();
+        QCOMPARE(controleEnFocus(), nullptr);
+
+        QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
+        QVERIFY(fm->isVisible());
+        QVERIFY(!fm->depart->isHidden());
+    }
+
     void seulsLePotardEtLeDisqueOntUneBulle() {
         ouvrir(1);
         for (Controle c : jeu::tousLesControles) {
@@ -382,16 +446,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    // Headless unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    preparerApplication();
-    TestEvenements test;
-    return QTest::qExec(&test, argc, argv);
-}
+KORVELANE_QTEST_MAIN(TestEvenements)
 
 #include "test_evenements.moc"

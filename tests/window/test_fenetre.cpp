@@ -1,4 +1,4 @@
-#include "application.h"
+#include "application_essai.h"
 #include "bouton.h"
 #include "controle.h"
 #include "dessins.h"
@@ -211,7 +211,6 @@ class TestFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void controles_data();
     void controles();
     void police();
@@ -228,10 +227,6 @@ private slots:
     void superposition();
     void chiffresAuDessusDesTraits();
 };
-
-void TestFenetre::initTestCase() {
-    preparerApplication();
-}
 
 void TestFenetre::controles_data() {
     QTest::addColumn<int>("rang");
@@ -741,5 +736,5 @@ void TestFenetre::chiffresAuDessusDesTraits() {
     QVERIFY(encre[1] > 0);
 }
 
-QTEST_MAIN(TestFenetre)
+KORVELANE_QTEST_MAIN(TestFenetre)
 #include "test_fenetre.moc"

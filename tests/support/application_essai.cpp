@@ -1,0 +1,17 @@
+#include "application_essai.h"
+
+#include "application.h"
+
+ApplicationEssai::ApplicationEssai(int& argc, char** argv)
+    : application_(sansEcranParDefaut(argc), argv) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    preparerApplication();
+}
+
+// Runs before QApplication reads the platform.
+int& ApplicationEssai::sansEcranParDefaut(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return argc;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+
+// The game's application as the window tests need it: headless unless told
+// otherwise (also when ctest lists a program's cases at build time), set up as the
+// program sets it up, and still running after a test closes its last window.
+class ApplicationEssai {
+public:
+    ApplicationEssai(int& argc, char** argv);
+
+private:
+    static int& sansEcranParDefaut(int& argc);
+
+    QApplication application_;
+};
+
+// main() for a Qt Test class that drives the game's window.
+#define KORVELANE_QTEST_MAIN(Classe)                                                               \
+    int main(int argc, char* argv[]) {                                                             \
+        ApplicationEssai application(argc, argv);                                                  \
+        Classe essai;                                                                              \
+        return QTest::qExec(&essai, argc, argv);                                                   \
+    }
