@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibilite.h"
 #include "dessins.h"
 #include "style.h"
 #include "titre.h"
@@ -9,6 +10,7 @@
 
 QString preparerApplication() {
     QApplication::setStyle(new StyleJeu);
+    installerAccessibilite();
     QApplication::setWindowIcon(QPixmap::fromImage(dessins::iconeApplication()));
     return titreApplication(QCoreApplication::applicationFilePath());
 }

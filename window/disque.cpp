@@ -2,20 +2,9 @@
 
 #include "couleur.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace {
-
-// The disc is a signal light rather than a window area: screen readers announce
-// it as an indicator, with its meaning as its description.
-QAccessibleInterface* accessibleDuDisque(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(Disque::staticMetaObject.className()) && objet->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Indicator);
-    }
-    return nullptr;
-}
 
 // What the colour tells the pupil who cannot see it: green when point A stands
 // close enough to a tenth for the answer to be judged.
@@ -27,11 +16,6 @@ QString sens(const QColor& couleur) {
 } // namespace
 
 Disque::Disque(QColor couleur, QWidget* parent) : QWidget(parent), couleur_(couleur) {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(accessibleDuDisque);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee)
     setAccessibleDescription(sens(couleur_));
 }
 

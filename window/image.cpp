@@ -1,7 +1,5 @@
 #include "image.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -133,23 +131,10 @@ void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform
     }
 }
 
-// A picture is announced as one, under the name the window gives it.
-QAccessibleInterface* accessibleDeLImage(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(Image::staticMetaObject.className()) && objet->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Graphic);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Image::Image(QImage image, QWidget* parent)
     : QWidget(parent), transparente_(rendreTransparente(image)) {
-    static const bool fabriqueInstallee = [] {
-        QAccessible::installFactory(accessibleDeLImage);
-        return true;
-    }();
-    Q_UNUSED(fabriqueInstallee)
     setFocusPolicy(Qt::NoFocus);
 }
 
