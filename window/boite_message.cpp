@@ -1,5 +1,6 @@
 #include "boite_message.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -14,6 +15,21 @@ public:
         QPushButton* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         setDefaultButton(ok);
         setEscapeButton(ok);
+        laisserPlaceAuTitre(titre);
+    }
+
+private:
+    // A short text makes a narrow box whose title bar cuts the title down to
+    // "k… e"; the box widens until the title shows whole beside the bar's buttons.
+    void laisserPlaceAuTitre(const QString& titre) {
+        constexpr int placeDesBoutonsDuTitre = 120;
+        auto* grille = qobject_cast<QGridLayout*>(layout());
+        if (grille == nullptr) {
+            return;
+        }
+        const int largeur = fontMetrics().horizontalAdvance(titre) + placeDesBoutonsDuTitre;
+        grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        grille->rowCount(), 0, 1, grille->columnCount());
     }
 
 protected:

@@ -9,6 +9,10 @@ int StyleJeu::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
     if (hint == SH_ToolTip_WakeUpDelay) {
         return 500;
     }
+    // The game's message boxes stand their one button in the middle.
+    if (hint == SH_MessageBox_CenterButtons) {
+        return 1;
+    }
     return QProxyStyle::styleHint(hint, option, widget, retour);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ struct Boite {
     QMessageBox::Icon icone;
     QStringList boutons;
     bool okParDefautEtEchap;
+    bool boutonAuMilieu;
+    bool titreEnEntier;
 };
 
 // The pupil in front of the message boxes: notes each one as it stands and
@@ -67,8 +70,13 @@ private:
         const bool okParDefautEtEchap = boite->buttons().size() == 1 &&
                                         boite->defaultButton() == boite->buttons().first() &&
                                         boite->escapeButton() == boite->buttons().first();
-        boites.append(
-            {boite->windowTitle(), boite->text(), boite->icon(), boutons, okParDefautEtEchap});
+        const QAbstractButton* ok = boite->buttons().first();
+        const bool boutonAuMilieu =
+            std::abs(ok->mapTo(boite, ok->rect().center()).x() - boite->rect().center().x()) <= 1;
+        const bool titreEnEntier =
+            boite->width() > boite->fontMetrics().horizontalAdvance(boite->windowTitle()) + 100;
+        boites.append({boite->windowTitle(), boite->text(), boite->icon(), boutons,
+                       okParDefautEtEchap, boutonAuMilieu, titreEnEntier});
         if (pendant) {
             pendant(boite);
         }
@@ -117,7 +125,7 @@ private:
     std::unique_ptr<Tfm> fm;
 
     void ouvrir(std::uint32_t graine) {
-        fm = std::make_unique<Tfm>(QStringLiteral("Essai"), [graine] { return graine; });
+        fm = std::make_unique<Tfm>(QStringLiteral("Nombresdecimaux"), [graine] { return graine; });
         fm->resize(1100, 800);
         fm->show();
         fm->activateWindow();
@@ -326,11 +334,13 @@ private slots:
         cliquer(fm->valid); // an empty box is a wrong answer
         QCOMPARE(eleve.boites.size(), 1);
         const Boite& boite = eleve.boites.first();
-        QCOMPARE(boite.titre, QStringLiteral("Essai"));
+        QCOMPARE(boite.titre, QStringLiteral("Nombresdecimaux"));
         QCOMPARE(boite.texte, QStringLiteral("Non, regardez..."));
         QCOMPARE(boite.icone, QMessageBox::NoIcon);
         QCOMPARE(boite.boutons, QStringList{"OK"});
         QVERIFY(boite.okParDefautEtEchap);
+        QVERIFY(boite.boutonAuMilieu);
+        QVERIFY(boite.titreEnEntier);
         // The handler that asked went on once the box was gone.
         QVERIFY(!fm->ok->isHidden());
         QVERIFY(fm->valid->isHidden());
