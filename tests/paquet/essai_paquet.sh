@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt as a teacher would, starts the
-# installed game in a virtual X server until its window shows, quits it with
-# "Quitter", then removes the package and checks that the machine is as before.
+# Builds the Debian package, checks it with lintian and appstreamcli as a distribution
+# would, installs it with apt as a teacher would, starts the installed game in a
+# virtual X server until its window shows, quits it with "Quitter", then removes the
+# package and checks that the machine is as before.
 # Installs and removes a system package: run it as root (or with sudo at hand), on a
 # machine where korvelane is not installed. Usage: tests/paquet/essai_paquet.sh
 set -euo pipefail
@@ -54,6 +55,17 @@ for dependance in fonts-comic-neue libqt6widgets6 libc6; do
     grep -Eq "(^|, )$dependance( |,|$)" <<<"$dependances" || echec "Depends lacks $dependance: $dependances"
 done
 
+# Debian's own checks: no error, warning nor info from lintian (its pedantic hints
+# show), and the metainfo valid together with the desktop entry and icons it names.
+lintian --fail-on error,warning,info --display-info --pedantic "$deb" ||
+    echec "lintian finds fault with the package"
+contenu=$(mktemp -d)
+dpkg-deb -x "$deb" "$contenu"
+valide=0
+appstreamcli validate-tree --no-net --strict --pedantic "$contenu" || valide=$?
+rm -rf "$contenu"
+[ "$valide" -eq 0 ] || echec "appstreamcli finds fault with the package's metainfo"
+
 avant=$(dpkg-query -W -f='${Package} ${Status}\n' | grep 'install ok installed' | sort)
 a_enlever=
 enlever() {
@@ -67,7 +79,9 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" >/dev/
 installe || echec "apt-get did not install korvelane"
 
 fichiers=(/usr/bin/korvelane "/usr/share/applications/$id.desktop"
-          "/usr/share/metainfo/$id.metainfo.xml")
+          "/usr/share/metainfo/$id.metainfo.xml" /usr/share/doc/korvelane/copyright
+          /usr/share/doc/korvelane/changelog.gz /usr/share/man/man6/korvelane.6.gz
+          /usr/share/man/fr/man6/korvelane.6.gz)
 for cote in 16 32 48 64 128 256; do
     fichiers+=("/usr/share/icons/hicolor/${cote}x${cote}/apps/$id.png")
 done
@@ -76,6 +90,8 @@ for fichier in "${fichiers[@]}"; do
 done
 [ "$(command -v "$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")")" = \
     /usr/bin/korvelane ] || echec "the menu entry's Exec does not start /usr/bin/korvelane"
+[ "$(LC_ALL=C man -w korvelane)" = /usr/share/man/man6/korvelane.6.gz ] ||
+    echec "man korvelane does not find the installed manual page"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --dans-xvfb
 

@@ -2,12 +2,14 @@
 # Installs the built game into an empty folder as a package would (prefix /usr, under
 # DESTDIR) and checks that every file is where a desktop looks for it, and that the
 # files name one another rightly: the menu entry starts the installed program and
-# shows the installed icon, the metainfo launches the menu entry.
-# Usage: verifier_installation.sh BUILD_FOLDER ID
+# shows the installed icon, the metainfo launches the menu entry; and that the licence
+# terms, the changelog and the manual pages are there, with the release's version.
+# Usage: verifier_installation.sh BUILD_FOLDER ID VERSION
 set -euo pipefail
 
 construction=$1
 id=$2
+version=$3
 racine=$(mktemp -d)
 trap 'rm -rf "$racine"' EXIT
 echec() { echo "FAIL: $*" >&2; exit 1; }
@@ -41,6 +43,19 @@ grep -q "<id>$id</id>" "$metainfo" || echec "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     echec "the metainfo does not launch $id.desktop"
 grep -q "<binary>korvelane</binary>" "$metainfo" || echec "the metainfo does not provide korvelane"
+derniere=$(grep -m1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[ "$derniere" = "$version" ] || echec "the metainfo's latest release is '$derniere', not $version"
+
+documents="$usr/share/doc/korvelane"
+[ "$(head -n1 "$documents/copyright" 2>/dev/null)" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    echec "no machine-readable copyright file at /usr/share/doc/korvelane/copyright"
+entree=$(gzip -dc "$documents/changelog.gz" | head -n1) ||
+    echec "no compressed changelog at /usr/share/doc/korvelane/changelog.gz"
+[[ $entree == "korvelane ($version) "* ]] || echec "the changelog's latest entry is not $version: $entree"
+for page in man6/korvelane.6.gz fr/man6/korvelane.6.gz; do
+    gzip -t "$usr/share/man/$page" 2>/dev/null || echec "no compressed manual page at /usr/share/man/$page"
+done
 
 # Width and height from a PNG's header, which its signature must open.
 dimensions() {
@@ -55,4 +70,4 @@ for cote in 16 32 48 64 128 256; do
     lu=$(dimensions "$icone") || echec "${icone#"$racine"} is not a PNG"
     [ "$lu" = "${cote}x${cote}" ] || echec "${icone#"$racine"} is $lu"
 done
-echo "ok: program, desktop entry, metainfo and six icons in place under /usr"
+echo "ok: program, desktop entry, metainfo, six icons, copyright, changelog and manual pages in place under /usr"
