@@ -6,8 +6,10 @@
 #include "disque.h"
 #include "etiquette.h"
 #include "image.h"
+#include "lisibilite.h"
 #include "potard.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 using jeu::Controle;
 
@@ -62,9 +65,6 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     : titre_(titre), jeu_(*this, std::move(horloge)) {
     setWindowTitle(QStringLiteral("KORVELANE"));
     setWindowIcon(QPixmap::fromImage(dessins::iconeFenetre()));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
     setFont(policeDuJeu());
 
     // Scroll bars appear when the client area is smaller than the drawing; the
@@ -80,6 +80,9 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setCentralWidget(zone);
 
     creerControles();
+    // Once the pictures exist, so that each change of palette recolours them.
+    setPalette(paletteDuJeu(QApplication::palette(this)));
+    encrerDessins();
     relierEvenements();
     move(102, -10);
     resize(865, 705);
@@ -154,7 +157,6 @@ void Tfm::creerControles() {
     potard->setAccessibleName(QStringLiteral("Position du point A"));
     rep->setAccessibleName(QStringLiteral("Abscisse du point A"));
     jarre->setAccessibleName(QStringLiteral("Votre score"));
-    preciz->setAccessibleName(QStringLiteral("Précision"));
 
     jarre->setOrientation(Qt::Vertical);
     jarre->setRange(0, 10);
@@ -189,6 +191,34 @@ void Tfm::creerControles() {
         }
     }
     depart->setFocus();
+}
+
+void Tfm::encrerDessins() {
+    const Encres encres =
+        encresSur(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    const std::map<QRgb, QRgb> couleurs{{qRgb(0, 0, 0), encres.trait.rgb()},
+                                        {qRgb(255, 0, 0), encres.marqueur.rgb()}};
+    for (Image* image : {dg, g01, g02, g03, g04, g05, pt, pt2}) {
+        image->recolorer(couleurs);
+    }
+    preciz->entourer(encres.trait);
+}
+
+// The desktop's colours may change while the game runs (a dark theme chosen at
+// night): the window takes them as it took them at start. Qt hands this event
+// to no change handler, and the window's own palette, set whole, would not follow.
+bool Tfm::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ApplicationPaletteChange) {
+        setPalette(paletteDuJeu(QApplication::palette(this)));
+    }
+    return QMainWindow::event(evenement);
+}
+
+void Tfm::changeEvent(QEvent* evenement) {
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::PaletteChange) {
+        encrerDessins();
+    }
 }
 
 void Tfm::relierEvenements() {

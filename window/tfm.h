@@ -74,8 +74,14 @@ public:
     void message(std::string_view texte) override;
     void fermer() override;
 
+protected:
+    bool event(QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
 private:
     void creerControles();
+    // The pictures' black and red in colours that stand out from the window's.
+    void encrerDessins();
     void relierEvenements();
 
     QWidget* surface_;
