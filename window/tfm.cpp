@@ -80,9 +80,8 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setCentralWidget(zone);
 
     creerControles();
-    // Once the pictures exist, so that each change of palette recolours them.
+    // Once the pictures exist: the change of palette inks them (changeEvent).
     setPalette(paletteDuJeu(QApplication::palette(this)));
-    encrerDessins();
     relierEvenements();
     move(102, -10);
     resize(865, 705);
