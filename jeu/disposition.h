@@ -120,8 +120,7 @@ inline constexpr std::array<Disposition, tousLesControles.size()> disposition{{
     {.controle = Controle::preciz,
      .genre = Genre::forme,
      .place = {528, 428, 25, 25},
-     .bulle = "Quand le disque est vert, vous pouvez valider votre réponse",
-     .nomAccessible = "Précision"},
+     .bulle = "Quand le disque est vert, vous pouvez valider votre réponse"},
     {.controle = Controle::Label2,
      .genre = Genre::etiquette,
      .place = {640, 264, 85, 23},
@@ -179,6 +178,13 @@ constexpr const Disposition& dispositionDe(Controle c) {
         }
     }
     return disposition.front();
+}
+
+// What the disc's colour tells a pupil who cannot see it: green when point A
+// stands close enough to a tenth for the answer to be judged. The disc says it
+// as its name, for want of words of its own.
+constexpr std::string_view nomDuDisque(Couleur couleur) {
+    return couleur == vert ? "Précision : assez précis" : "Précision : pas assez précis";
 }
 
 // The picture an image control shows.

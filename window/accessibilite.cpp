@@ -13,11 +13,12 @@ QAccessibleInterface* accessibleDuJeu(const QString& classe, QObject* objet) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(objet);
-    if (classe == QLatin1String(Image::staticMetaObject.className())) {
+    // The disc is a picture too: AT-SPI has no word for Qt's indicator and reads
+    // it as "unknown", while a graphic is read as an image with its name, which
+    // says whether the placement is precise enough.
+    if (classe == QLatin1String(Image::staticMetaObject.className()) ||
+        classe == QLatin1String(Disque::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    }
-    if (classe == QLatin1String(Disque::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Indicator);
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Tells screen readers what the game's own controls are: the pictures are
-// graphics, and the precision disc is a signal light rather than a window area.
+// Tells screen readers what the game's own controls are: the pictures and the
+// precision disc are graphics rather than window areas.
 void installerAccessibilite();

@@ -1,22 +1,24 @@
 #include "disque.h"
 
-#include "couleur.h"
+#include "disposition.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
-// What the colour tells the pupil who cannot see it: green when point A stands
-// close enough to a tenth for the answer to be judged.
-QString sens(const QColor& couleur) {
-    const QColor vert(jeu::vert.rouge, jeu::vert.vert, jeu::vert.bleu);
-    return couleur == vert ? QStringLiteral("assez précis") : QStringLiteral("pas assez précis");
+QString nomDuDisque(const QColor& couleur) {
+    const std::string_view nom = jeu::nomDuDisque({static_cast<std::uint8_t>(couleur.red()),
+                                                   static_cast<std::uint8_t>(couleur.green()),
+                                                   static_cast<std::uint8_t>(couleur.blue())});
+    return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
 } // namespace
 
 Disque::Disque(QColor couleur, QWidget* parent) : QWidget(parent), couleur_(couleur) {
-    setAccessibleDescription(sens(couleur_));
+    setAccessibleName(nomDuDisque(couleur_));
 }
 
 void Disque::colorer(QColor couleur) {
@@ -24,13 +26,23 @@ void Disque::colorer(QColor couleur) {
         return;
     }
     couleur_ = couleur;
-    setAccessibleDescription(sens(couleur_));
+    // Qt tells assistive tools that the name changed, so a screen reader that
+    // watches the disc hears the new words.
+    setAccessibleName(nomDuDisque(couleur_));
+    update();
+}
+
+void Disque::entourer(QColor trait) {
+    if (trait == trait_) {
+        return;
+    }
+    trait_ = trait;
     update();
 }
 
 void Disque::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.setPen(QPen(Qt::black, 1));
+    peintre.setPen(QPen(trait_, 1));
     peintre.setBrush(couleur_);
     const int diametre = std::min(width(), height());
     peintre.drawEllipse(0, 0, diametre - 1, diametre - 1);

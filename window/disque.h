@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
-// The precision disc: a circle outlined in black, filled with the colour it is given.
+// The precision disc: a circle filled with the colour it is given, outlined in
+// black unless told otherwise. Screen readers hear its name, which says in words
+// what the colour tells: "Précision : assez précis" when green.
 class Disque : public QWidget {
     Q_OBJECT
 public:
@@ -11,10 +13,13 @@ public:
 
     void colorer(QColor couleur);
     QColor couleur() const { return couleur_; }
+    // The outline's colour; the fill is the game's and stays as given.
+    void entourer(QColor trait);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
     QColor couleur_;
+    QColor trait_ = Qt::black;
 };

@@ -41,6 +41,20 @@ QImage rendreTransparente(const QImage& image) {
     return resultat.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The keys are opaque colours, so the undrawn pixels, wholly transparent, stay undrawn.
+QImage remplacerCouleurs(const QImage& image, const std::map<QRgb, QRgb>& couleurs) {
+    QImage resultat = image;
+    for (int y = 0; y < resultat.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < resultat.width(); ++x) {
+            if (const auto nouvelle = couleurs.find(ligne[x]); nouvelle != couleurs.end()) {
+                ligne[x] = nouvelle->second;
+            }
+        }
+    }
+    return resultat;
+}
+
 // Nearest neighbour, each source row and column rounded down: the 5-column tick
 // shrunk to 4 keeps its three dark columns and loses only a white one.
 QImage reduire(const QImage& source, QSize taille) {
@@ -114,13 +128,19 @@ void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform
 } // namespace
 
 Image::Image(QImage image, QWidget* parent)
-    : QWidget(parent), transparente_(rendreTransparente(image)) {
+    : QWidget(parent), transparente_(rendreTransparente(image)), recoloree_(transparente_) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void Image::recolorer(const std::map<QRgb, QRgb>& couleurs) {
+    recoloree_ = remplacerCouleurs(transparente_, couleurs);
+    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), size()));
+    update();
 }
 
 // The layout sizes the box once, so the picture is shrunk once, not at every paint.
 void Image::resizeEvent(QResizeEvent* event) {
-    affichee_ = reduire(transparente_, tailleAffichee(transparente_.size(), event->size()));
+    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), event->size()));
 }
 
 void Image::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <map>
+
 // The size at which a picture shows in a box: its own when it fits; otherwise
 // shrunk to the box, keeping its proportions, each side rounded down. Never
 // enlarged.
@@ -18,11 +20,16 @@ class Image : public QWidget {
 public:
     Image(QImage image, QWidget* parent);
 
+    // Draws every pixel of each key colour in the colour it maps to. Each call
+    // starts again from the picture's own colours, so an empty map brings them back.
+    void recolorer(const std::map<QRgb, QRgb>& couleurs);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage transparente_;
+    QImage recoloree_;
     QImage affichee_;
 };

@@ -7,8 +7,10 @@
 #include "disque.h"
 #include "etiquette.h"
 #include "image.h"
+#include "lisibilite.h"
 #include "potard.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <vector>
 
 using jeu::Controle;
@@ -59,9 +62,6 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     : titre_(titre), jeu_(*this, std::move(horloge)) {
     setWindowTitle(enQString(jeu::titreFenetre));
     setWindowIcon(QPixmap::fromImage(dessins::iconeFenetre()));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
     setFont(policeDuJeu());
 
     // Scroll bars appear when the client area is smaller than the drawing; the
@@ -77,6 +77,8 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setCentralWidget(zone);
 
     creerControles();
+    // Once the pictures exist: the change of palette inks them (changeEvent).
+    setPalette(paletteDuJeu(QApplication::palette(this)));
     relierEvenements();
     move(102, -10);
     resize(865, 705);
@@ -210,6 +212,34 @@ void Tfm::ordonnerTabulation() {
     std::ranges::sort(arrets, {}, &jeu::Disposition::ordreTab);
     for (std::size_t i = 1; i < arrets.size(); ++i) {
         QWidget::setTabOrder(controle(arrets[i - 1]->controle), controle(arrets[i]->controle));
+    }
+}
+
+void Tfm::encrerDessins() {
+    const Encres encres =
+        encresSur(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    const std::map<QRgb, QRgb> couleurs{{qRgb(0, 0, 0), encres.trait.rgb()},
+                                        {qRgb(255, 0, 0), encres.marqueur.rgb()}};
+    for (Image* image : {dg, g01, g02, g03, g04, g05, pt, pt2}) {
+        image->recolorer(couleurs);
+    }
+    preciz->entourer(encres.trait);
+}
+
+// The desktop's colours may change while the game runs (a dark theme chosen at
+// night): the window takes them as it took them at start. Qt hands this event
+// to no change handler, and the window's own palette, set whole, would not follow.
+bool Tfm::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ApplicationPaletteChange) {
+        setPalette(paletteDuJeu(QApplication::palette(this)));
+    }
+    return QMainWindow::event(evenement);
+}
+
+void Tfm::changeEvent(QEvent* evenement) {
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::PaletteChange) {
+        encrerDessins();
     }
 }
 

@@ -75,12 +75,18 @@ public:
     void message(std::string_view texte) override;
     void fermer() override;
 
+protected:
+    bool event(QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
 private:
     void creerControles();
     QWidget* creerControle(const jeu::Disposition& d);
     // The named members, from the controls made in the layout's order.
     void nommerControles();
     void ordonnerTabulation();
+    // The pictures' black and red in colours that stand out from the window's.
+    void encrerDessins();
     void relierEvenements();
 
     QWidget* surface_;

@@ -54,7 +54,7 @@ const std::map<Controle, Attendu>& attendus() {
         {Controle::l02, {QStringLiteral("1"), QAccessible::StaticText}},
         {Controle::Label1, {QStringLiteral("Précision "), QAccessible::StaticText}},
         {Controle::pt2, {QStringLiteral("Bonne position du point A"), QAccessible::Graphic}},
-        {Controle::preciz, {QStringLiteral("Précision"), QAccessible::Indicator}},
+        {Controle::preciz, {QStringLiteral("Précision : pas assez précis"), QAccessible::Graphic}},
         {Controle::jarre, {QStringLiteral("Votre score"), QAccessible::ProgressBar}},
         {Controle::Label2, {QStringLiteral("Votre score"), QAccessible::StaticText}},
         {Controle::quit, {QStringLiteral("Quitter"), QAccessible::Button}},
@@ -110,51 +110,51 @@ private slots:
     // "v" stands for green, "r" for red.
     void leDisqueDitSaCouleur_data() {
         QTest::addColumn<QString>("couleurs");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("au départ") << QString() << QStringLiteral("pas assez précis");
-        QTest::newRow("vert") << QStringLiteral("v") << QStringLiteral("assez précis");
-        QTest::newRow("vert puis rouge")
-            << QStringLiteral("vr") << QStringLiteral("pas assez précis");
-        QTest::newRow("vert deux fois") << QStringLiteral("vv") << QStringLiteral("assez précis");
-        QTest::newRow("rouge, déjà rouge")
-            << QStringLiteral("r") << QStringLiteral("pas assez précis");
-        QTest::newRow("vert, rouge, vert")
-            << QStringLiteral("vrv") << QStringLiteral("assez précis");
+        QTest::addColumn<QString>("nom");
+        const QString precis = QStringLiteral("Précision : assez précis");
+        const QString imprecis = QStringLiteral("Précision : pas assez précis");
+        QTest::newRow("au départ") << QString() << imprecis;
+        QTest::newRow("vert") << QStringLiteral("v") << precis;
+        QTest::newRow("vert puis rouge") << QStringLiteral("vr") << imprecis;
+        QTest::newRow("vert deux fois") << QStringLiteral("vv") << precis;
+        QTest::newRow("rouge, déjà rouge") << QStringLiteral("r") << imprecis;
+        QTest::newRow("vert, rouge, vert") << QStringLiteral("vrv") << precis;
     }
 
-    // The description follows the colour, whichever way it went.
+    // The name follows the colour, whichever way it went.
     void leDisqueDitSaCouleur() {
         QFETCH(QString, couleurs);
-        QFETCH(QString, description);
+        QFETCH(QString, nom);
         QAccessibleInterface* iface = interfaceDe(Controle::preciz);
         QVERIFY(iface != nullptr);
-        QCOMPARE(iface->role(), QAccessible::Indicator);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
         for (QChar c : couleurs) {
             fm->colorerDisque(c == u'v' ? jeu::vert : jeu::rouge);
             const bool vert = fm->couleurDisque() == jeu::vert;
-            QCOMPARE(iface->text(QAccessible::Description),
-                     vert ? QStringLiteral("assez précis") : QStringLiteral("pas assez précis"));
+            QCOMPARE(iface->text(QAccessible::Name),
+                     vert ? QStringLiteral("Précision : assez précis")
+                          : QStringLiteral("Précision : pas assez précis"));
         }
-        QCOMPARE(iface->text(QAccessible::Description), description);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Précision"));
+        QCOMPARE(iface->text(QAccessible::Name), nom);
     }
 
     // A disc made in either colour says so from the start.
     void unDisqueNeufDitSaCouleur_data() {
         QTest::addColumn<QColor>("couleur");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("vert") << QColor(0, 255, 0) << QStringLiteral("assez précis");
-        QTest::newRow("rouge") << QColor(255, 0, 0) << QStringLiteral("pas assez précis");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("vert") << QColor(0, 255, 0) << QStringLiteral("Précision : assez précis");
+        QTest::newRow("rouge") << QColor(255, 0, 0)
+                               << QStringLiteral("Précision : pas assez précis");
     }
 
     void unDisqueNeufDitSaCouleur() {
         QFETCH(QColor, couleur);
-        QFETCH(QString, description);
+        QFETCH(QString, nom);
         Disque disque(couleur, nullptr);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&disque);
         QVERIFY(iface != nullptr);
-        QCOMPARE(iface->role(), QAccessible::Indicator);
-        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QCOMPARE(iface->text(QAccessible::Name), nom);
     }
 
     void laJarreDonneSonScore_data() {
