@@ -5,7 +5,7 @@
 // Usage: generateur_icones FOLDER NAME SIZE...
 // Each icon goes to FOLDER/SIZExSIZE/apps/NAME.png, as the hicolor theme lays them out.
 
-#include "dessins.h"
+#include "dessins_qt.h"
 
 #include <QDir>
 #include <QImage>

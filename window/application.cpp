@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "accessibilite.h"
-#include "dessins.h"
+#include "dessins_qt.h"
 #include "style.h"
 #include "titre.h"
 

@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include "dessins.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -7,31 +9,9 @@
 #include <cmath>
 
 QSize tailleAffichee(QSize image, QSize boite) {
-    const int w = image.width();
-    const int h = image.height();
-    const int cw = std::max(boite.width(), 0);
-    const int ch = std::max(boite.height(), 0);
-    if (w <= cw && h <= ch) {
-        return image;
-    }
-    // Whole-number arithmetic: ch × (w / h) rounded down, with no floating-point
-    // residue to turn 4.0 into 3.
-    if (h >= w) {
-        int largeur = ch * w / h;
-        int hauteur = ch;
-        if (largeur > cw) {
-            largeur = cw;
-            hauteur = cw * h / w;
-        }
-        return {largeur, hauteur};
-    }
-    int largeur = cw;
-    int hauteur = cw * h / w;
-    if (hauteur > ch) {
-        hauteur = ch;
-        largeur = ch * w / h;
-    }
-    return {largeur, hauteur};
+    const jeu::Taille taille =
+        jeu::tailleAffichee({image.width(), image.height()}, {boite.width(), boite.height()});
+    return {taille.largeur, taille.hauteur};
 }
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "boite_message.h"
 #include "bouton.h"
-#include "dessins.h"
+#include "dessins_qt.h"
+#include "disposition.h"
 #include "disque.h"
 #include "etiquette.h"
 #include "image.h"
@@ -15,21 +16,28 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 using jeu::Controle;
 
 namespace {
 
-// What every control shows at its own size needs this much of the client area.
-constexpr QSize tailleDuDessin{985, 609};
 // The slider may be taller than its designed 9 pixels for Qt to draw its ticks,
 // but must stop short of "Précision " below it.
 constexpr int hauteurMaxPotard = 28;
 
+QString enQString(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
 QFont policeDuJeu() {
     QFont police;
-    police.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-    police.setPixelSize(16);
+    QStringList familles;
+    for (std::string_view famille : jeu::famillesDePolice) {
+        familles.append(enQString(famille));
+    }
+    police.setFamilies(familles);
+    police.setPixelSize(jeu::taillePolicePixels);
     police.setWeight(QFont::Normal);
     police.setItalic(false);
     police.setUnderline(false);
@@ -45,22 +53,11 @@ jeu::Couleur versJeu(const QColor& c) {
             static_cast<std::uint8_t>(c.blue())};
 }
 
-template <typename Widget> Widget* place(Widget* w, int gauche, int haut) {
-    w->move(gauche, haut);
-    return w;
-}
-
-template <typename Widget>
-Widget* place(Widget* w, int gauche, int haut, int largeur, int hauteur) {
-    w->setGeometry(gauche, haut, largeur, hauteur);
-    return w;
-}
-
 } // namespace
 
 Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     : titre_(titre), jeu_(*this, std::move(horloge)) {
-    setWindowTitle(QStringLiteral("KORVELANE"));
+    setWindowTitle(enQString(jeu::titreFenetre));
     setWindowIcon(QPixmap::fromImage(dessins::iconeFenetre()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -74,7 +71,7 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     zone->setFocusPolicy(Qt::NoFocus);
     zone->setWidgetResizable(true);
     surface_ = new QWidget;
-    surface_->setMinimumSize(tailleDuDessin);
+    surface_->setMinimumSize(jeu::tailleDuDessin.largeur, jeu::tailleDuDessin.hauteur);
     surface_->setAutoFillBackground(true);
     zone->setWidget(surface_);
     setCentralWidget(zone);
@@ -88,73 +85,66 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
 
 Tfm::~Tfm() = default;
 
+QWidget* Tfm::creerControle(const jeu::Disposition& d) {
+    const QString texte = enQString(d.texte);
+    const jeu::Rectangle& r = d.place;
+    QWidget* w = nullptr;
+    switch (d.genre) {
+    case jeu::Genre::image:
+        w = new Image(dessins::versQImage(jeu::dessinDe(d.motif)), surface_);
+        break;
+    case jeu::Genre::etiquette: {
+        // A label's box follows its text: only its corner is placed.
+        auto* etiquette = new Etiquette(texte, surface_);
+        etiquette->move(r.gauche, r.haut);
+        if (d.coupure > 0) {
+            etiquette->couperA(d.coupure);
+        }
+        return etiquette;
+    }
+    case jeu::Genre::forme:
+        w = new Disque(versQt(jeu::rouge), surface_);
+        break;
+    case jeu::Genre::bouton:
+        w = new Bouton(texte, surface_);
+        break;
+    case jeu::Genre::potard: {
+        auto* curseur = new Potard(surface_);
+        curseur->setGeometry(r.gauche, r.haut, r.largeur,
+                             std::min(curseur->sizeHint().height(), hauteurMaxPotard));
+        return curseur;
+    }
+    case jeu::Genre::jauge:
+        w = new QProgressBar(surface_);
+        break;
+    case jeu::Genre::saisie:
+        w = new QLineEdit(surface_);
+        break;
+    }
+    w->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    return w;
+}
+
 void Tfm::creerControles() {
-    QWidget* s = surface_;
-    dg = place(new Image(dessins::droite(), s), 72, 344, 905, 25);
-    g01 = place(new Image(dessins::trait(), s), 110, 328, 9, 41);
-    g02 = place(new Image(dessins::trait(), s), 310, 328, 9, 41);
-    g03 = place(new Image(dessins::trait(), s), 510, 328, 9, 41);
-    g04 = place(new Image(dessins::trait(), s), 711, 328, 9, 41);
-    welcome = place(
-        new Etiquette(QStringLiteral("Bienvenue dans KORVELANE. Vous devez placer ou lire des "
-                                     "nombres décimaux sur une droite graduée. Cliquez sur "
-                                     "Nouvelle série. Vous aurez 10 nombres à placer ou à lire, "
-                                     "chaque bonne réponse rapporte 1 point."),
-                      s),
-        64, 8);
-    welcome->couperA(745);
-    pt = place(new Image(dessins::pointA(), s), 62, 343, 25, 57);
-    consigne = place(
-        new Etiquette(QStringLiteral("Placez le point A de façon à ce que son abscisse soit :"), s),
-        56, 232);
-    indic = place(new Etiquette(QStringLiteral("(utilisez la barre de progression pour changer la "
-                                               "position de A de droite à gauche)"),
-                                s),
-                  56, 584);
-    absc = place(new Etiquette(QString(), s), 456, 232);
-    l01 = place(new Etiquette(QStringLiteral("0"), s), 504, 296);
-    l02 = place(new Etiquette(QStringLiteral("1"), s), 712, 296);
-    Label1 = place(new Etiquette(QStringLiteral("Précision "), s), 440, 428);
-    pt2 = place(new Image(dessins::pointJuste(), s), 30, 343, 25, 57);
-    preciz = place(new Disque(versQt(jeu::rouge), s), 528, 428, 25, 25);
-    Label2 = place(new Etiquette(QStringLiteral("Votre score"), s), 640, 264);
-    g05 = place(new Image(dessins::trait(), s), 910, 328, 9, 41);
-    depart = place(new Bouton(QStringLiteral("Nouvelle série"), s), 424, 112, 121, 33);
-    potard = new Potard(s);
-    potard->setGeometry(72, 400, 913, std::min(potard->sizeHint().height(), hauteurMaxPotard));
-    valid = place(new Bouton(QStringLiteral("Valider"), s), 440, 472, 113, 33);
-    ok = place(new Bouton(QStringLiteral("OK"), s), 440, 472, 113, 33);
-    jarre = place(new QProgressBar(s), 736, 120, 153, 169);
-    quit = place(new Bouton(QStringLiteral("Quitter"), s), 784, 576, 121, 33);
-    rep = place(new QLineEdit(s), 344, 224, 73, 31);
+    for (const jeu::Disposition& d : jeu::disposition) {
+        QWidget* w = creerControle(d);
+        w->setObjectName(enQString(jeu::nomControle(d.controle)));
+        if (!d.bulle.empty()) {
+            w->setToolTip(enQString(d.bulle));
+            w->setToolTipDuration(2500);
+        }
+        // What a screen reader says of the controls that show no text of their own;
+        // the buttons and labels are read by their captions and texts.
+        if (!d.nomAccessible.empty()) {
+            w->setAccessibleName(enQString(d.nomAccessible));
+        }
+        controles_[jeu::indice(d.controle)] = w;
+    }
+    nommerControles();
 
     // Each label number keeps a font of its own, equal to the window's.
     l01->setFont(policeDuJeu());
     l02->setFont(policeDuJeu());
-
-    potard->setToolTip(QStringLiteral(
-        "Vous pouvez déplacer le curseur avec la souris (maintenez le clic gauche) ou avec les "
-        "touches CTRL flèches droites et gauches."));
-    preciz->setToolTip(
-        QStringLiteral("Quand le disque est vert, vous pouvez valider votre réponse"));
-    for (QWidget* avecBulle : {static_cast<QWidget*>(potard), static_cast<QWidget*>(preciz)}) {
-        avecBulle->setToolTipDuration(2500);
-    }
-
-    // What a screen reader says of the controls that show no text of their own;
-    // the buttons and labels are read by their captions and texts.
-    dg->setAccessibleName(QStringLiteral("Droite graduée"));
-    const std::array graduations{g01, g02, g03, g04, g05};
-    for (std::size_t i = 0; i < graduations.size(); ++i) {
-        graduations[i]->setAccessibleName(
-            QStringLiteral("Graduation %1").arg(static_cast<int>(i) - 2));
-    }
-    pt->setAccessibleName(QStringLiteral("Point A"));
-    pt2->setAccessibleName(QStringLiteral("Bonne position du point A"));
-    potard->setAccessibleName(QStringLiteral("Position du point A"));
-    rep->setAccessibleName(QStringLiteral("Abscisse du point A"));
-    jarre->setAccessibleName(QStringLiteral("Votre score"));
-    preciz->setAccessibleName(QStringLiteral("Précision"));
 
     jarre->setOrientation(Qt::Vertical);
     jarre->setRange(0, 10);
@@ -165,30 +155,62 @@ void Tfm::creerControles() {
     // The answer box has no length limit of its own: Qt's default would cut at 32767.
     rep->setMaxLength(std::numeric_limits<int>::max());
 
-    controles_ = {dg,     g01,   g02,    g03,      g04,    welcome, depart, potard,
-                  pt,     valid, ok,     consigne, indic,  absc,    l01,    l02,
-                  Label1, pt2,   preciz, jarre,    Label2, quit,    rep,    g05};
-    for (Controle c : jeu::tousLesControles) {
-        controle(c)->setObjectName(QString::fromUtf8(jeu::nomControle(c)));
-    }
-
     // Controls that are windows of their own lie above every picture and label.
     for (QWidget* w :
          std::initializer_list<QWidget*>{depart, potard, valid, ok, jarre, quit, rep}) {
         w->raise();
     }
-    QWidget::setTabOrder(depart, potard);
-    QWidget::setTabOrder(potard, valid);
-    QWidget::setTabOrder(valid, ok);
-    QWidget::setTabOrder(ok, quit);
-    QWidget::setTabOrder(quit, rep);
+    ordonnerTabulation();
 
-    for (Controle c : jeu::tousLesControles) {
-        if (c != Controle::welcome && c != Controle::depart && c != Controle::quit) {
-            controle(c)->hide();
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (!d.visibleAuDepart) {
+            controle(d.controle)->hide();
         }
     }
     depart->setFocus();
+}
+
+void Tfm::nommerControles() {
+    const auto de = [this]<typename Widget>(Controle c, Widget*& membre) {
+        membre = static_cast<Widget*>(controle(c));
+    };
+    de(Controle::dg, dg);
+    de(Controle::g01, g01);
+    de(Controle::g02, g02);
+    de(Controle::g03, g03);
+    de(Controle::g04, g04);
+    de(Controle::welcome, welcome);
+    de(Controle::depart, depart);
+    de(Controle::potard, potard);
+    de(Controle::pt, pt);
+    de(Controle::valid, valid);
+    de(Controle::ok, ok);
+    de(Controle::consigne, consigne);
+    de(Controle::indic, indic);
+    de(Controle::absc, absc);
+    de(Controle::l01, l01);
+    de(Controle::l02, l02);
+    de(Controle::Label1, Label1);
+    de(Controle::pt2, pt2);
+    de(Controle::preciz, preciz);
+    de(Controle::jarre, jarre);
+    de(Controle::Label2, Label2);
+    de(Controle::quit, quit);
+    de(Controle::rep, rep);
+    de(Controle::g05, g05);
+}
+
+void Tfm::ordonnerTabulation() {
+    std::vector<const jeu::Disposition*> arrets;
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.ordreTab >= 0) {
+            arrets.push_back(&d);
+        }
+    }
+    std::ranges::sort(arrets, {}, &jeu::Disposition::ordreTab);
+    for (std::size_t i = 1; i < arrets.size(); ++i) {
+        QWidget::setTabOrder(controle(arrets[i - 1]->controle), controle(arrets[i]->controle));
+    }
 }
 
 void Tfm::relierEvenements() {
@@ -245,7 +267,7 @@ int Tfm::gauche(Controle c) const {
 }
 
 void Tfm::ecrire(Controle c, std::string_view texte) {
-    const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+    const QString qtexte = enQString(texte);
     if (c == Controle::rep) {
         if (rep->text() != qtexte) {
             rep->setText(qtexte);
@@ -285,8 +307,7 @@ int Tfm::positionJarre() const {
 }
 
 void Tfm::message(std::string_view texte) {
-    afficherMessage(this, titre_,
-                    QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
+    afficherMessage(this, titre_, enQString(texte));
 }
 
 void Tfm::fermer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disposition.h"
 #include "fenetre.h"
 #include "jeu.h"
 
@@ -76,6 +77,10 @@ public:
 
 private:
     void creerControles();
+    QWidget* creerControle(const jeu::Disposition& d);
+    // The named members, from the controls made in the layout's order.
+    void nommerControles();
+    void ordonnerTabulation();
     void relierEvenements();
 
     QWidget* surface_;

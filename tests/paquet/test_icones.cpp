@@ -1,7 +1,7 @@
 // The icon generator, run as the build runs it: one PNG per hicolor size, each the
 // application icon that the window draws, enlarged by whole steps or averaged down.
 
-#include "dessins.h"
+#include "dessins_qt.h"
 
 #include <QDir>
 #include <QFileInfo>

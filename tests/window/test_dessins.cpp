@@ -1,4 +1,4 @@
-#include "dessins.h"
+#include "dessins_qt.h"
 #include "image.h"
 
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "application_essai.h"
 #include "bouton.h"
 #include "controle.h"
-#include "dessins.h"
+#include "dessins_qt.h"
 #include "disque.h"
 #include "potard.h"
 #include "tfm.h"

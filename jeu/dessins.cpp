@@ -1,12 +1,15 @@
 #include "dessins.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <span>
+#include <utility>
 
-namespace dessins {
+namespace jeu {
 namespace {
 
 // A run of pixels on one row, both ends included.
@@ -16,33 +19,30 @@ struct Segment {
     int a;
 };
 
-void tracer(QImage& image, const Segment& segment, uint encre) {
+void tracer(Dessin& image, const Segment& segment, std::uint8_t encre) {
     for (int colonne = segment.de; colonne <= segment.a; ++colonne) {
-        image.setPixel(colonne, segment.ligne, encre);
+        image.poser(colonne, segment.ligne, encre);
     }
 }
 
-void tracer(QImage& image, std::span<const Segment> segments, uint encre) {
+void tracer(Dessin& image, std::span<const Segment> segments, std::uint8_t encre) {
     for (const Segment& segment : segments) {
         tracer(image, segment, encre);
     }
 }
 
 // Indices of a one-bit picture: white first, so that a fresh picture is blank.
-constexpr uint blancMono = 0;
-constexpr uint noirMono = 1;
+constexpr std::uint8_t blancMono = 0;
+constexpr std::uint8_t noirMono = 1;
 
-QImage monochrome(int largeur, int hauteur) {
-    QImage image(largeur, hauteur, QImage::Format_Mono);
-    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    image.fill(blancMono);
-    return image;
+Dessin monochrome(int largeur, int hauteur) {
+    return Dessin({largeur, hauteur}, 1, {{255, 255, 255}, {0, 0, 0}});
 }
 
 // The standard 16 colours, in their usual order. A palette picture of 4 bits per
 // pixel is kept in 8 bits, with only these 16 entries in its colour table.
 namespace teinte {
-enum : uint {
+enum : std::uint8_t {
     noir,
     bordeaux,
     vert,
@@ -62,27 +62,29 @@ enum : uint {
 };
 } // namespace teinte
 
-QImage image16(int largeur, int hauteur) {
-    QImage image(largeur, hauteur, QImage::Format_Indexed8);
-    image.setColorTable({
-        qRgb(0, 0, 0),
-        qRgb(128, 0, 0),
-        qRgb(0, 128, 0),
-        qRgb(128, 128, 0),
-        qRgb(0, 0, 128),
-        qRgb(128, 0, 128),
-        qRgb(0, 128, 128),
-        qRgb(192, 192, 192),
-        qRgb(128, 128, 128),
-        qRgb(255, 0, 0),
-        qRgb(0, 255, 0),
-        qRgb(255, 255, 0),
-        qRgb(0, 0, 255),
-        qRgb(255, 0, 255),
-        qRgb(0, 255, 255),
-        qRgb(255, 255, 255),
-    });
-    image.fill(teinte::blanc);
+Dessin image16(int largeur, int hauteur) {
+    Dessin image({largeur, hauteur}, 4,
+                 {
+                     {0, 0, 0},
+                     {128, 0, 0},
+                     {0, 128, 0},
+                     {128, 128, 0},
+                     {0, 0, 128},
+                     {128, 0, 128},
+                     {0, 128, 128},
+                     {192, 192, 192},
+                     {128, 128, 128},
+                     {255, 0, 0},
+                     {0, 255, 0},
+                     {255, 255, 0},
+                     {0, 0, 255},
+                     {255, 0, 255},
+                     {0, 255, 255},
+                     {255, 255, 255},
+                 });
+    for (int ligne = 0; ligne < hauteur; ++ligne) {
+        tracer(image, {ligne, 0, largeur - 1}, teinte::blanc);
+    }
     return image;
 }
 
@@ -137,11 +139,11 @@ constexpr Segment lettreA[] = {
 };
 // clang-format on
 
-QImage formeDuPoint(QImage image, uint encre) {
+Dessin formeDuPoint(Dessin image, std::uint8_t encre) {
     for (int ligne = 0; ligne <= basDeLaCroix; ++ligne) {
         for (int colonne = 0; colonne < largeurPoint; ++colonne) {
             if (dansLaCroix(colonne, ligne)) {
-                image.setPixel(colonne, ligne, encre);
+                image.poser(colonne, ligne, encre);
             }
         }
     }
@@ -157,7 +159,7 @@ constexpr int coteIcone = 32;
 // between two neighbouring bands the two colours are dithered. Rows weigh more
 // than columns, so the bands are flattened and purple reaches across the top.
 struct Bande {
-    uint teinte;
+    std::uint8_t teinte;
     double de;
     double a;
 };
@@ -195,7 +197,7 @@ double distanceAuCoin(int colonne, int ligne) {
     return std::hypot(coin - colonne, poidsDesLignes * (coin - ligne));
 }
 
-uint teinteDuSpectre(int colonne, int ligne) {
+std::uint8_t teinteDuSpectre(int colonne, int ligne) {
     const double distance = distanceAuCoin(colonne, ligne);
     const Bande* precedente = nullptr;
     for (const Bande& bande : spectre) {
@@ -238,48 +240,113 @@ constexpr Segment chiffre5[] = {
 
 } // namespace
 
-QImage droite() {
-    QImage image = monochrome(largeurDroite, hauteurDroite);
+Dessin::Dessin(Taille taille, int bitsParPixel, std::vector<Couleur> palette)
+    : taille_(taille), bitsParPixel_(bitsParPixel), palette_(std::move(palette)),
+      indices_(static_cast<std::size_t>(taille.largeur * taille.hauteur), 0) {
+    assert(bitsParPixel == 1 || bitsParPixel == 4);
+    assert(palette_.size() <= (std::size_t{1} << bitsParPixel));
+}
+
+std::uint8_t Dessin::indice(int colonne, int ligne) const {
+    assert(colonne >= 0 && colonne < largeur() && ligne >= 0 && ligne < hauteur());
+    return indices_[static_cast<std::size_t>(ligne * largeur() + colonne)];
+}
+
+void Dessin::poser(int colonne, int ligne, std::uint8_t indice) {
+    assert(colonne >= 0 && colonne < largeur() && ligne >= 0 && ligne < hauteur());
+    assert(indice < palette_.size());
+    indices_[static_cast<std::size_t>(ligne * largeur() + colonne)] = indice;
+}
+
+Couleur Dessin::couleurTransparente() const {
+    constexpr Couleur blanc{255, 255, 255};
+    return bitsParPixel_ == 1 ? blanc : couleur(0, hauteur() - 1);
+}
+
+Taille tailleAffichee(Taille image, Taille boite) {
+    const int w = image.largeur;
+    const int h = image.hauteur;
+    const int cw = std::max(boite.largeur, 0);
+    const int ch = std::max(boite.hauteur, 0);
+    if (w <= cw && h <= ch) {
+        return image;
+    }
+    // Whole-number arithmetic: ch × (w / h) rounded down, with no floating-point
+    // residue to turn 4.0 into 3.
+    if (h >= w) {
+        int largeur = ch * w / h;
+        int hauteur = ch;
+        if (largeur > cw) {
+            largeur = cw;
+            hauteur = cw * h / w;
+        }
+        return {largeur, hauteur};
+    }
+    int largeur = cw;
+    int hauteur = cw * h / w;
+    if (hauteur > ch) {
+        hauteur = ch;
+        largeur = ch * w / h;
+    }
+    return {largeur, hauteur};
+}
+
+Dessin reduire(const Dessin& source, Taille taille) {
+    Dessin resultat(taille, source.bitsParPixel(), source.palette());
+    for (int ligne = 0; ligne < taille.hauteur; ++ligne) {
+        const int ligneSource = ligne * source.hauteur() / taille.hauteur;
+        for (int colonne = 0; colonne < taille.largeur; ++colonne) {
+            resultat.poser(colonne, ligne,
+                           source.indice(colonne * source.largeur() / taille.largeur, ligneSource));
+        }
+    }
+    return resultat;
+}
+
+namespace dessins {
+
+Dessin droite() {
+    Dessin image = monochrome(largeurDroite, hauteurDroite);
     for (int ligne : {8, 9}) {
         tracer(image, {ligne, 1, largeurDroite - 1}, noirMono);
     }
     for (int colonne = ecartDesReperes; colonne <= dernierRepere; colonne += ecartDesReperes) {
         for (int ligne = 0; ligne < hauteurDroite; ++ligne) {
-            image.setPixel(colonne, ligne, noirMono);
+            image.poser(colonne, ligne, noirMono);
         }
     }
     tracer(image, pointeDeFleche, noirMono);
     return image;
 }
 
-QImage trait() {
-    QImage image = monochrome(5, 50);
-    for (int ligne = 0; ligne < image.height(); ++ligne) {
+Dessin trait() {
+    Dessin image = monochrome(5, 50);
+    for (int ligne = 0; ligne < image.hauteur(); ++ligne) {
         tracer(image, {ligne, 1, 3}, noirMono);
     }
     return image;
 }
 
-QImage pointA() {
+Dessin pointA() {
     return formeDuPoint(monochrome(largeurPoint, hauteurPoint), noirMono);
 }
 
-QImage pointJuste() {
+Dessin pointJuste() {
     return formeDuPoint(image16(largeurPoint, hauteurPoint), teinte::rouge);
 }
 
-QImage iconeFenetre() {
-    QImage image = image16(coteIcone, coteIcone);
+Dessin iconeFenetre() {
+    Dessin image = image16(coteIcone, coteIcone);
     for (int ligne = 0; ligne < coteIcone; ++ligne) {
         for (int colonne = 0; colonne < coteIcone; ++colonne) {
-            image.setPixel(colonne, ligne, teinteDuSpectre(colonne, ligne));
+            image.poser(colonne, ligne, teinteDuSpectre(colonne, ligne));
         }
     }
     return image;
 }
 
-QImage iconeApplication() {
-    QImage image = iconeFenetre();
+Dessin iconeApplication() {
+    Dessin image = iconeFenetre();
     for (int ligne = debutDuCarre; ligne <= finDuCarre; ++ligne) {
         tracer(image, {ligne, debutDuCarre, finDuCarre}, teinte::noir);
     }
@@ -288,3 +355,4 @@ QImage iconeApplication() {
 }
 
 } // namespace dessins
+} // namespace jeu

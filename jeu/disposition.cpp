@@ -1,0 +1,38 @@
+#include "disposition.h"
+
+namespace jeu {
+namespace {
+
+constexpr bool chaqueControleUneFois() {
+    for (Controle c : tousLesControles) {
+        int fois = 0;
+        for (const Disposition& d : disposition) {
+            fois += d.controle == c ? 1 : 0;
+        }
+        if (fois != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(chaqueControleUneFois(), "every control has exactly one line in the layout");
+
+} // namespace
+
+Dessin dessinDe(Motif motif) {
+    switch (motif) {
+    case Motif::droite:
+        return dessins::droite();
+    case Motif::trait:
+        return dessins::trait();
+    case Motif::pointA:
+        return dessins::pointA();
+    case Motif::pointJuste:
+        return dessins::pointJuste();
+    case Motif::aucun:
+        break;
+    }
+    return Dessin({0, 0}, 1, {});
+}
+
+} // namespace jeu

@@ -1,0 +1,56 @@
+#include "dessins.h"
+#include "disposition.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using jeu::Dessin;
+
+TEST(Dessin, leTraitReduitAQuatreColonnesGardeSesTroisColonnesNoires) {
+    const Dessin trait = jeu::dessins::trait();
+    const jeu::Taille taille = jeu::tailleAffichee(trait.taille(), {9, 41});
+    ASSERT_EQ(taille, (jeu::Taille{4, 41}));
+    const Dessin reduit = jeu::reduire(trait, taille);
+    ASSERT_EQ(reduit.taille(), taille);
+    constexpr jeu::Couleur noir{0, 0, 0};
+    constexpr jeu::Couleur blanc{255, 255, 255};
+    for (int ligne = 0; ligne < reduit.hauteur(); ++ligne) {
+        EXPECT_EQ(reduit.couleur(0, ligne), blanc) << ligne;
+        for (int colonne = 1; colonne <= 3; ++colonne) {
+            EXPECT_EQ(reduit.couleur(colonne, ligne), noir) << colonne << ", " << ligne;
+        }
+    }
+}
+
+TEST(Dessin, laCouleurLaisseeDeCoteDependDeLaProfondeur) {
+    constexpr jeu::Couleur noir{0, 0, 0};
+    constexpr jeu::Couleur bleu{0, 0, 255};
+    Dessin unBit({2, 2}, 1, {noir, {255, 255, 255}});
+    EXPECT_EQ(unBit.couleurTransparente(), (jeu::Couleur{255, 255, 255}));
+
+    Dessin seize({2, 2}, 4, {noir, bleu});
+    seize.poser(0, 1, 1);
+    EXPECT_EQ(seize.couleurTransparente(), bleu);
+    seize.poser(0, 1, 0);
+    EXPECT_EQ(seize.couleurTransparente(), noir);
+}
+
+TEST(Disposition, chaqueImageMontreUnDessinQuiTientOuSeReduit) {
+    for (const jeu::Disposition& d : jeu::disposition) {
+        const bool estImage = d.genre == jeu::Genre::image;
+        EXPECT_EQ(estImage, d.motif != jeu::Motif::aucun) << jeu::nomControle(d.controle);
+        if (estImage) {
+            const Dessin dessin = jeu::dessinDe(d.motif);
+            EXPECT_GT(dessin.largeur(), 0) << jeu::nomControle(d.controle);
+        }
+    }
+}
+
+TEST(Disposition, chaqueControleTrouveSaLigne) {
+    for (jeu::Controle c : jeu::tousLesControles) {
+        EXPECT_EQ(jeu::dispositionDe(c).controle, c) << jeu::nomControle(c);
+    }
+}
+
+} // namespace
