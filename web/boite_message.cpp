@@ -1,6 +1,7 @@
 #include "boite_message.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
 
 #include <string>
 
@@ -11,12 +12,13 @@ namespace {
 // The one place where C++ waits on the browser: until the dialog closes. "OK"
 // closes it, and Escape does by the browser's own cancel. The page's relay drops
 // events while the flag is up, so no handler of the game starts meanwhile.
-EM_ASYNC_JS(void, attendreLaFermeture, (EM_VAL boite), {
+EM_ASYNC_JS(void, attendreLaFermeture, (emscripten::EM_VAL boite), {
     const dialogue = Emval.toValue(boite);
     Module['boiteOuverte'] = true;
     await new Promise(function(fin) {
         dialogue.addEventListener('close', fin, {once : true});
-        dialogue.querySelector('button').addEventListener('click', function() { dialogue.close(); });
+        dialogue.querySelector('button').addEventListener(
+            'click', function() { dialogue.close(); });
     });
     Module['boiteOuverte'] = false;
 });

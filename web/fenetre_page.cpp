@@ -37,7 +37,7 @@ bool fenetree(jeu::Genre g) {
 }
 
 bool estImage(Controle c) {
-    return jeu::disposition[indice(c)].genre == jeu::Genre::image;
+    return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
 
 const char* balise(jeu::Genre g) {
@@ -59,16 +59,16 @@ const char* balise(jeu::Genre g) {
 // The one entry from the page's relay: the window's address, the event's kind and
 // the DOM event itself.
 extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, int code,
-                                                        EM_VAL evenement) {
+                                                        emscripten::EM_VAL evenement) {
     fenetre->evenement(static_cast<EvenementPage>(code), val::take_ownership(evenement));
 }
 
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
                          std::function<void()> fermerOnglet)
-    : document_(std::move(document)),
-      surface_(document_.call<val>("createElement", val("div"))),
+    : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
       toile_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
-      gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)) {
+      gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
+      elements_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));
     creerControles();
     document_["body"].call<void>("appendChild", surface_);
@@ -84,8 +84,8 @@ FenetrePage::~FenetrePage() {
 }
 
 void FenetrePage::creerControles() {
-    std::vector<const jeu::DefinitionControle*> fenetrees;
-    for (const jeu::DefinitionControle& d : jeu::disposition) {
+    std::vector<const jeu::Disposition*> fenetrees;
+    for (const jeu::Disposition& d : jeu::disposition) {
         val e = document_.call<val>("createElement", val(balise(d.genre)));
         val s = e["style"];
         s.set("left", px(d.place.gauche));
@@ -96,7 +96,7 @@ void FenetrePage::creerControles() {
             e.set("className", val("image"));
             e.call<void>("setAttribute", val("role"), val("img"));
             traces_[indice(d.controle)] =
-                tracer(*d.image, jeu::Taille{d.place.largeur, d.place.hauteur});
+                tracer(jeu::dessinDe(d.motif), jeu::Taille{d.place.largeur, d.place.hauteur});
             break;
         case jeu::Genre::etiquette:
             e.set("className", val(d.coupure > 0 ? "etiquette coupee" : "etiquette"));
@@ -164,7 +164,7 @@ void FenetrePage::creerControles() {
     }
     // The canvas first, beneath everything; the windowed controls last, above
     // every picture and label, in tab order so that Tab follows it.
-    const val& canvas = toile_.canvas();
+    val canvas = toile_.canvas();
     canvas.set("className", val("dessins"));
     canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
     surface_.call<void>("prepend", canvas);
@@ -172,15 +172,15 @@ void FenetrePage::creerControles() {
         const auto rang = [](int ordre) { return ordre < 0 ? 1000 : ordre; };
         return rang(a->ordreTab) < rang(b->ordreTab);
     });
-    for (const jeu::DefinitionControle* d : fenetrees) {
+    for (const jeu::Disposition* d : fenetrees) {
         surface_.call<void>("appendChild", element(d->controle));
     }
 }
 
 void FenetrePage::relayer(const val& cible, const char* type, EvenementPage e) {
     const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
-    ecouteurs_.push_back(val::module_property("relayer")(cible, val(type), adresse,
-                                                         static_cast<int>(e)));
+    ecouteurs_.push_back(
+        val::module_property("relayer")(cible, val(type), adresse, static_cast<int>(e)));
 }
 
 void FenetrePage::relier() {
@@ -188,7 +188,7 @@ void FenetrePage::relier() {
     relayer(element(Controle::valid), "click", EvenementPage::clicValid);
     relayer(element(Controle::ok), "click", EvenementPage::clicOk);
     relayer(element(Controle::quit), "click", EvenementPage::clicQuit);
-    const val& potard = element(Controle::potard);
+    const val potard = element(Controle::potard);
     relayer(potard, "input", EvenementPage::potardSaisie);
     relayer(potard, "keydown", EvenementPage::potardTouche);
     relayer(potard, "keyup", EvenementPage::potardToucheLevee);
@@ -202,8 +202,8 @@ void FenetrePage::relier() {
 // pictures are painted again on the new grid.
 void FenetrePage::ecouterLaDensite() {
     const double densite = val::global("devicePixelRatio").as<double>();
-    val requete = val::global("matchMedia")(
-        val("(resolution: " + std::to_string(densite) + "dppx)"));
+    val requete =
+        val::global("matchMedia")(val("(resolution: " + std::to_string(densite) + "dppx)"));
     relayer(requete, "change", EvenementPage::densite);
 }
 
@@ -260,8 +260,7 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
 }
 
 void FenetrePage::toucheSurPotard(const val& evenement) {
-    const auto apres =
-        positionApresTouche(evenement["key"].as<std::string>(), positionPotard());
+    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), positionPotard());
     if (!apres) {
         return;
     }
@@ -283,7 +282,7 @@ void FenetrePage::repeindre() {
     for (Controle c : jeu::tousLesControles) {
         if (estImage(c) && visibles_[indice(c)]) {
             toile_.peindre(traces_[indice(c)], gauches_[indice(c)],
-                           jeu::disposition[indice(c)].place.haut);
+                           jeu::dispositionDe(c).place.haut);
         }
     }
 }
@@ -293,7 +292,7 @@ void FenetrePage::montrer(Controle c, bool visible) {
         return;
     }
     visibles_[indice(c)] = visible;
-    const val& e = element(c);
+    val e = element(c);
     // Hidden, the focused control gives the focus up to the page, at once and not
     // at the browser's next rendering; no other control takes it.
     if (!visible && e.strictlyEquals(document_["activeElement"])) {
@@ -356,7 +355,7 @@ jeu::Couleur FenetrePage::couleurDisque() const {
 
 void FenetrePage::placerJarre(int position) {
     jarre_ = std::clamp(position, 0, 10);
-    const val& jarre = element(Controle::jarre);
+    const val jarre = element(Controle::jarre);
     jarre.call<void>("setAttribute", val("aria-valuenow"), jarre_);
     jarre["firstChild"]["style"].set("height", std::to_string(jarre_ * 10) + "%");
 }
@@ -378,7 +377,6 @@ void FenetrePage::fermer() {
     terminee_ = true;
     val fin = document_.call<val>("createElement", val("p"));
     fin.set("className", val("fin"));
-    fin.set("textContent",
-            val("La partie est terminée. Pour rejouer, rechargez la page."));
+    fin.set("textContent", val("La partie est terminée. Pour rejouer, rechargez la page."));
     surface_.call<void>("replaceChildren", fin);
 }

@@ -63,7 +63,7 @@ public:
 
     void evenement(EvenementPage e, emscripten::val detail);
 
-    const emscripten::val& element(jeu::Controle c) const { return elements_[jeu::indice(c)]; }
+    emscripten::val element(jeu::Controle c) const { return elements_[jeu::indice(c)]; }
     bool visible(jeu::Controle c) const { return visibles_[jeu::indice(c)]; }
     bool terminee() const { return terminee_; }
 
@@ -83,7 +83,7 @@ private:
     Gestionnaires gestionnaires_;
     std::function<void()> fermerOnglet_;
     std::vector<emscripten::val> ecouteurs_;
-    std::array<emscripten::val, jeu::tousLesControles.size()> elements_;
+    std::vector<emscripten::val> elements_;
     std::array<bool, jeu::tousLesControles.size()> visibles_{};
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     std::array<Trace, jeu::tousLesControles.size()> traces_;

@@ -26,7 +26,8 @@ std::optional<std::uint32_t> graineDemandee() {
     }
     std::uint32_t graine = 0;
     const char* premier = recherche.data() + debut + cle.size();
-    const auto [fin, erreur] = std::from_chars(premier, recherche.data() + recherche.size(), graine);
+    const auto [fin, erreur] =
+        std::from_chars(premier, recherche.data() + recherche.size(), graine);
     if (erreur != std::errc{} || fin == premier) {
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #include "titre_page.h"
 
-#include "titre.h"
+#include "titre_application.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,8 @@ namespace {
 std::string decoder(std::string_view s) {
     std::string resultat;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        if (s[i] == '%' && i + 2 < s.size() &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
             resultat += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
             i += 2;

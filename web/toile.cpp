@@ -43,7 +43,7 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
     return trace;
 }
 
-Toile::Toile(val canvas) : canvas_(std::move(canvas)) {
+Toile::Toile(val canvas) : canvas_(std::move(canvas)), contexte_(val::null()) {
     val style = canvas_["style"];
     style.set("width", std::to_string(largeurToile) + "px");
     style.set("height", std::to_string(hauteurToile) + "px");

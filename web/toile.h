@@ -34,7 +34,7 @@ public:
 
     // Gives the canvas as many pixels as the screen has under it.
     void ajuster(double densite);
-    const emscripten::val& canvas() const { return canvas_; }
+    emscripten::val canvas() const { return canvas_; }
     void effacer();
     // The picture with its top-left corner at (gauche, haut) in the window.
     void peindre(const Trace& trace, int gauche, int haut);

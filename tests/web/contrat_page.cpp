@@ -22,13 +22,15 @@ namespace {
 // milliseconds after it opens, while the test waits in the box.
 EM_JS(void, installerLecteur, (), {
     Module['messagesLus'] = [];
-    setInterval(function() {
-        var boite = document.querySelector('dialog[open]');
-        if (boite) {
-            Module['messagesLus'].push(boite.querySelector('p').textContent);
-            boite.querySelector('button').click();
-        }
-    }, 5);
+    setInterval(
+        function() {
+            var boite = document.querySelector('dialog[open]');
+            if (boite) {
+                Module['messagesLus'].push(boite.querySelector('p').textContent);
+                boite.querySelector('button').click();
+            }
+        },
+        5);
 });
 
 std::vector<std::string> messagesLus() {
@@ -118,13 +120,14 @@ TEST(TouchesDuPotard, pasEtBouts) {
         std::optional<int> attendu;
     };
     const Cas cas[] = {
-        {"ArrowLeft", 100, 99},  {"ArrowUp", 100, 99},   {"ArrowRight", 100, 101},
-        {"ArrowDown", 100, 101}, {"PageUp", 100, 98},    {"PageDown", 100, 102},
-        {"Home", 100, 0},        {"End", 100, 900},      {"ArrowLeft", 0, 0},
+        {"ArrowLeft", 100, 99},  {"ArrowUp", 100, 99},       {"ArrowRight", 100, 101},
+        {"ArrowDown", 100, 101}, {"PageUp", 100, 98},        {"PageDown", 100, 102},
+        {"Home", 100, 0},        {"End", 100, 900},          {"ArrowLeft", 0, 0},
         {"PageDown", 899, 900},  {"Tab", 100, std::nullopt}, {"a", 100, std::nullopt},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(positionApresTouche(c.touche, c.depart), c.attendu) << c.touche << " " << c.depart;
+        EXPECT_EQ(positionApresTouche(c.touche, c.depart), c.attendu)
+            << c.touche << " " << c.depart;
     }
 }
 
@@ -147,9 +150,11 @@ TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {
 
 TEST_F(Page, cacherLeControleQuiALeFocusNeLeDonneANulAutre) {
     fm.element(Controle::depart).call<void>("focus");
-    ASSERT_TRUE(fm.element(Controle::depart).strictlyEquals(val::global("document")["activeElement"]));
+    ASSERT_TRUE(
+        fm.element(Controle::depart).strictlyEquals(val::global("document")["activeElement"]));
     fm.montrer(Controle::depart, false);
-    EXPECT_TRUE(val::global("document")["activeElement"].strictlyEquals(val::global("document")["body"]));
+    EXPECT_TRUE(
+        val::global("document")["activeElement"].strictlyEquals(val::global("document")["body"]));
 }
 
 TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
