@@ -7,6 +7,7 @@
 #include "touches_potard.h"
 
 #include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
 #include <emscripten/val.h>
 
 #include <cstdio>
@@ -22,11 +23,13 @@ namespace {
 // milliseconds after it opens, while the test waits in the box.
 EM_JS(void, installerLecteur, (), {
     Module['messagesLus'] = [];
+    Module['titresLus'] = [];
     setInterval(
         function() {
             var boite = document.querySelector('dialog[open]');
             if (boite) {
                 Module['messagesLus'].push(boite.querySelector('p').textContent);
+                Module['titresLus'].push(boite.querySelector('.titre').textContent);
                 boite.querySelector('button').click();
             }
         },
@@ -142,8 +145,8 @@ TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {
     EXPECT_TRUE(touche("keydown", "ArrowLeft"));
     touche("keyup", "ArrowLeft");
     EXPECT_FALSE(touche("keydown", "Tab"));
-    const std::vector<int> vus(banc.changements().begin() + static_cast<long>(avant),
-                               banc.changements().end());
+    const std::vector<int> tous = banc.changements();
+    const std::vector<int> vus(tous.begin() + static_cast<long>(avant), tous.end());
     // Right, its release, the code's own move to 0, Left at 0 and its release.
     EXPECT_EQ(vus, (std::vector<int>{101, 101, 0, 0, 0}));
 }
@@ -175,10 +178,10 @@ TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
 }
 
 TEST_F(Page, laBoiteEstTitreeDuTitreDeLApplication) {
-    val::global("document").call<val>("querySelector", val("dialog"));
     fm.message("Non, regardez...");
-    const std::vector<std::string> vus = banc.messages();
-    ASSERT_EQ(vus, std::vector<std::string>{"Non, regardez..."});
+    ASSERT_EQ(banc.messages(), std::vector<std::string>{"Non, regardez..."});
+    const val titres = val::module_property("titresLus");
+    EXPECT_EQ(titres[titres["length"].as<int>() - 1].as<std::string>(), "Essai");
     EXPECT_TRUE(val::global("document").call<val>("querySelector", val("dialog")).isNull())
         << "the box is gone once dismissed";
 }
