@@ -37,7 +37,7 @@ async function boite(page, texte, titre, fermer) {
   assert.equal(e.boite.texte, texte);
   assert.equal(e.boite.titre, titre);
   await fermer();
-  await attendreEtat(page, (x) => x.boite === null, 'the box to go');
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
 }
 
 // Mouse: drag the thumb near the position, then arrow keys to it exactly.

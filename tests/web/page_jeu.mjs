@@ -54,6 +54,8 @@ export function etat(page) {
       disque: e('preciz') ? getComputedStyle(e('preciz')).backgroundColor : '',
       jarre: e('jarre') ? Number(e('jarre').getAttribute('aria-valuenow')) : 0,
       focus: document.activeElement ? document.activeElement.id : '',
+      // Until the handler that showed a box has gone on past it.
+      occupe: !!(window.Module && window.Module.boiteOuverte),
       boite: boite ? { titre: boite.querySelector('.titre').textContent, texte: boite.querySelector('p').textContent } : null,
     };
   }, controles);
