@@ -31,8 +31,7 @@ void tracer(Dessin& image, std::span<const Segment> segments, std::uint8_t encre
     }
 }
 
-// Indices of a one-bit picture: white first, so that a fresh picture is blank.
-constexpr std::uint8_t blancMono = 0;
+// A one-bit picture has white at index 0, so that a fresh picture is blank, and black at 1.
 constexpr std::uint8_t noirMono = 1;
 
 Dessin monochrome(int largeur, int hauteur) {

@@ -1,0 +1,247 @@
+// A whole game through real input events in one browser, from file://: a series by
+// mouse with right, wrong and imprecise answers, the corrections, the gauge and the
+// score; the box's title from the page's file or folder name; a series by keyboard
+// alone; a touch drag on the slider; and "Quitter".
+//   node bout_en_bout.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
+import assert from 'node:assert/strict';
+import { lancer, adresse } from './navigateur.mjs';
+import {
+  attendre, attendreEtat, copierPage, etat, gaucheSurValeur, pointDuPotard, positionDe, rouge, textes,
+  texteValeur, vert,
+} from './page_jeu.mjs';
+
+const [nom, index] = process.argv.slice(2);
+const navigateur = await lancer(nom);
+const inattendues = [];
+
+async function ouvrir(fichier, recherche = '?graine=4242') {
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: 1000, height: 640 });
+  page.on('pageerror', (e) => inattendues.push(String(e)));
+  page.on('request', (r) => { if (!/^(file|data):/.test(r.url())) inattendues.push('request ' + r.url()); });
+  await page.goto(adresse(fichier, recherche));
+  await attendreEtat(page, (e) => e.visibles.includes('depart'), 'the page to start');
+  return page;
+}
+
+// The question on screen: to place (its value read from absc) or to read (from pt's place).
+function question(e) {
+  if (e.consigne === textes.placer) {
+    return { placer: true, v: Math.round((parseFloat(e.absc.replace(',', '.')) * 10)) };
+  }
+  return { placer: false, v: (e.gauchePt - 502) / 20 };
+}
+
+async function boite(page, texte, titre, fermer) {
+  const e = await attendreEtat(page, (x) => x.boite !== null, `the box "${texte}"`);
+  assert.equal(e.boite.texte, texte);
+  assert.equal(e.boite.titre, titre);
+  await fermer();
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
+}
+
+// Mouse: drag the thumb near the position, then arrow keys to it exactly.
+async function placerALaSouris(page, position) {
+  const depart = await etat(page);
+  const de = await pointDuPotard(page, depart.position);
+  const vers = await pointDuPotard(page, position);
+  await page.mouse.move(de.x, de.y);
+  await page.mouse.down();
+  await page.mouse.move(vers.x, vers.y, { steps: 5 });
+  await page.mouse.up();
+  let e = await etat(page);
+  assert.equal(e.focus, 'potard', 'a click gives the slider the focus');
+  for (let i = 0; i < 40 && e.position !== position; ++i) {
+    await page.keyboard.press(e.position < position ? 'ArrowRight' : 'ArrowLeft');
+    e = await etat(page);
+  }
+  assert.equal(e.position, position);
+  assert.equal(e.gauchePt, position + 62, 'point A follows the slider');
+  assert.equal(e.disque, [0, 1, 19].includes(position % 20) ? vert : rouge);
+}
+
+const fermetures = {
+  clic: (page) => page.click('dialog[open] button'),
+  entree: (page) => page.keyboard.press('Enter'),
+  espace: (page) => page.keyboard.press(' '),
+  echap: (page) => page.keyboard.press('Escape'),
+};
+
+// One series by mouse. The answers cycle: right, wrong, imprecise then right.
+async function serieALaSouris(page, titre) {
+  let score = 0;
+  const styles = Object.keys(fermetures);
+  for (let n = 1; n <= 10; ++n) {
+    const e = await etat(page);
+    const q = question(e);
+    const maniere = n % 3;
+    const fermer = () => fermetures[styles[n % styles.length]](page);
+    if (q.placer) {
+      assert.ok(e.visibles.includes('potard') && e.visibles.includes('preciz'));
+      if (maniere === 2) {
+        await placerALaSouris(page, positionDe(q.v) + 7);
+        await page.click('#valid');
+        await boite(page, textes.imprecis, titre, fermer);
+        assert.equal((await etat(page)).jarre, score, 'an imprecise answer is not judged');
+      }
+      const juste = maniere !== 1;
+      await placerALaSouris(page, positionDe(juste ? q.v : q.v > 0 ? q.v - 1 : q.v + 1));
+    } else {
+      assert.ok(e.visibles.includes('rep') && !e.visibles.includes('potard'));
+      await page.click('#rep');
+      await page.keyboard.type(maniere === 1 ? texteValeur(q.v) + '5' : texteValeur(q.v));
+    }
+    await page.click('#valid');
+    if (maniere === 1) {
+      await boite(page, textes.faux, titre, fermer);
+      const c = await attendreEtat(page, (x) => x.visibles.includes('ok'), 'the correction');
+      assert.ok(!c.visibles.includes('valid'));
+      if (q.placer) {
+        assert.ok(c.visibles.includes('pt2'));
+        assert.equal(c.gauchePt2, gaucheSurValeur(q.v));
+      } else {
+        assert.equal(c.consigne, textes.correction);
+        assert.equal(c.rep, texteValeur(q.v));
+      }
+      await page.click('#ok');
+    } else {
+      ++score;
+    }
+    if (n < 10) {
+      const apres = await attendreEtat(page, (x) => x.boite === null && x.jarre === score, 'the gauge');
+      assert.ok(!apres.visibles.includes('pt2'));
+    }
+  }
+  await boite(page, textes.fin(score), titre, () => page.click('dialog[open] button'));
+  const repos = await attendreEtat(page, (x) => x.visibles.length === 2, 'the idle window');
+  assert.deepEqual(repos.visibles.sort(), ['depart', 'quit']);
+  return score;
+}
+
+// Tab or Shift+Tab until the control has the focus, staying within the page: past
+// its last control the focus would go to the browser's own bar.
+async function tabulerVers(page, cible) {
+  for (let i = 0; i < 8; ++i) {
+    const { ordre, focus } = await page.evaluate(() => ({
+      ordre: [...document.querySelectorAll('#surface button, #surface input')]
+        .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.id),
+      focus: document.activeElement ? document.activeElement.id : '',
+    }));
+    if (focus === cible) {
+      return;
+    }
+    const enArriere = ordre.includes(focus) && ordre.indexOf(cible) < ordre.indexOf(focus);
+    if (enArriere) {
+      await page.keyboard.down('Shift');
+    }
+    await page.keyboard.press('Tab');
+    if (enArriere) {
+      await page.keyboard.up('Shift');
+    }
+  }
+  assert.equal((await etat(page)).focus, cible);
+}
+
+// One series with the keyboard alone: Tab to the controls, keys on the slider,
+// typing in the box, Space and Enter on the buttons.
+async function serieAuClavier(page, titre) {
+  const clavier = page.keyboard;
+  let score = 0;
+  for (let n = 1; n <= 10; ++n) {
+    const e = await etat(page);
+    const q = question(e);
+    if (q.placer) {
+      await tabulerVers(page, 'potard');
+      const cible = positionDe(q.v);
+      await clavier.press(cible > 450 ? 'End' : 'Home');
+      let p = (await etat(page)).position;
+      while (Math.abs(cible - p) >= 2) {
+        await clavier.press(cible > p ? 'PageDown' : 'PageUp');
+        p += cible > p ? 2 : -2;
+      }
+      if (p !== cible) {
+        await clavier.press(cible > p ? 'ArrowDown' : 'ArrowUp');
+      }
+      assert.equal((await etat(page)).position, cible);
+    } else {
+      await tabulerVers(page, 'rep');
+      await clavier.type(texteValeur(q.v));
+      await clavier.press('Enter');
+      assert.equal((await etat(page)).boite, null, 'Enter in the answer box validates nothing');
+    }
+    await tabulerVers(page, 'valid');
+    await clavier.press(n % 2 ? 'Enter' : ' ');
+    ++score;
+    if (n < 10) {
+      await attendreEtat(page, (x) => x.jarre === score, 'the gauge');
+    }
+  }
+  await boite(page, textes.fin(10), titre, () => clavier.press('Enter'));
+  return score;
+}
+
+try {
+  // The title from the file's name, the series by mouse, then by keyboard.
+  const page = await ouvrir(copierPage(index, 'NOMBRES.V2.html'));
+  let e = await etat(page);
+  assert.deepEqual(e.visibles.sort(), ['depart', 'quit', 'welcome']);
+  assert.equal(e.focus, 'depart');
+  await page.click('#depart');
+  e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
+  assert.ok(!e.visibles.includes('welcome'));
+  if (e.consigne === textes.placer) {
+    assert.equal(e.disque, rouge, 'the first place question starts red');
+  }
+  const score = await serieALaSouris(page, 'Nombres');
+  console.log(`${nom}: a series by mouse, score ${score}`);
+
+  // After the series no control has the focus; Tab reaches "Nouvelle série".
+  await tabulerVers(page, 'depart');
+  await page.keyboard.press(' ');
+  await attendreEtat(page, (x) => x.jarre === 0 && !x.visibles.includes('depart'), 'a new series');
+  console.log(`${nom}: a series by keyboard, score ${await serieAuClavier(page, 'Nombres')}`);
+
+  // The folder's name, when the page is its index.html.
+  const dossier = await ouvrir(copierPage(index, 'korvelane', 'index.html'));
+  await dossier.click('#depart');
+  await attendreEtat(dossier, (x) => !x.visibles.includes('depart'), 'the first question');
+  await dossier.click('#valid');
+  e = await attendreEtat(dossier, (x) => x.boite !== null, 'a box');
+  assert.equal(e.boite.titre, 'korvelane');
+  await dossier.keyboard.press('Escape');
+
+  // A finger drags the slider, on a page that waits for a place question.
+  let essai = 0;
+  let tactile;
+  do {
+    tactile = await ouvrir(index, `?graine=${++essai}`);
+    await tactile.click('#depart');
+    e = await attendreEtat(tactile, (x) => !x.visibles.includes('depart'), 'the first question');
+  } while (e.consigne !== textes.placer);
+  const de = await pointDuPotard(tactile, 0);
+  const vers = await pointDuPotard(tactile, 600);
+  await tactile.touchscreen.touchStart(de.x, de.y);
+  await tactile.touchscreen.touchMove((de.x + vers.x) / 2, de.y);
+  await tactile.touchscreen.touchMove(vers.x, vers.y);
+  await tactile.touchscreen.touchEnd();
+  e = await attendreEtat(tactile, (x) => Math.abs(x.position - 600) < 15, 'the touch drag');
+  assert.equal(e.gauchePt, e.position + 62);
+  assert.equal(e.disque, [0, 1, 19].includes(e.position % 20) ? vert : rouge);
+  const glisse = e.position;
+
+  // "Quitter": the tab closes, or the game ends in place.
+  const fermee = new Promise((r) => tactile.once('close', () => r(true)));
+  await tactile.click('#quit');
+  const issue = await Promise.race([fermee, attendre(1000).then(() => false)]);
+  if (!issue) {
+    e = await etat(tactile);
+    assert.ok(e.termine && e.visibles.length === 0, 'the game ends in place');
+  }
+  console.log(`${nom}: touch drag to ${glisse}; "Quitter" ${issue ? 'closed the tab' : 'ended the game in place'}`);
+  assert.deepEqual(inattendues, []);
+  await navigateur.close();
+} catch (erreur) {
+  console.error(erreur);
+  await navigateur.close();
+  process.exit(1);
+}

@@ -1,0 +1,198 @@
+// The window contract suite, and the page's own rules, run in a browser against
+// the window over the DOM. The driver (contrat.mjs) reads the verdict from the console.
+
+#include "contrat_fenetre.h"
+#include "fenetre_page.h"
+#include "titre_page.h"
+#include "touches_potard.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+using jeu::Controle;
+
+namespace {
+
+// A pupil who reads every message box and dismisses it with its "OK", a few
+// milliseconds after it opens, while the test waits in the box.
+EM_JS(void, installerLecteur, (), {
+    Module['messagesLus'] = [];
+    Module['titresLus'] = [];
+    setInterval(
+        function() {
+            var boite = document.querySelector('dialog[open]');
+            if (boite) {
+                Module['messagesLus'].push(boite.querySelector('p').textContent);
+                Module['titresLus'].push(boite.querySelector('.titre').textContent);
+                boite.querySelector('button').click();
+            }
+        },
+        5);
+});
+
+std::vector<std::string> messagesLus() {
+    std::vector<std::string> lus;
+    const val tous = val::module_property("messagesLus");
+    for (int i = 0; i < tous["length"].as<int>(); ++i) {
+        lus.push_back(tous[i].as<std::string>());
+    }
+    return lus;
+}
+
+class BancPage {
+public:
+    BancPage()
+        : premierMessage_(val::module_property("messagesLus")["length"].as<std::size_t>()),
+          fm_(val::global("document"), "Essai",
+              {{}, [this] { changements_.push_back(fm_.positionPotard()); }, {}, {}, {}}, {}) {}
+    FenetrePage& fenetre() { return fm_; }
+    bool visible(Controle c) const {
+        const val style = val::global("getComputedStyle")(fm_.element(c));
+        return style["display"].as<std::string>() != "none" &&
+               fm_.element(c)["isConnected"].as<bool>();
+    }
+    std::string texte(Controle c) const {
+        return fm_.element(c)[c == Controle::rep ? "value" : "textContent"].as<std::string>();
+    }
+    std::vector<int> changements() const { return changements_; }
+    std::vector<std::string> messages() const {
+        const std::vector<std::string> lus = messagesLus();
+        return {lus.begin() + static_cast<long>(premierMessage_), lus.end()};
+    }
+    bool fermee() const {
+        return fm_.terminee() &&
+               !val::global("document").call<val>("querySelector", val("#surface .fin")).isNull();
+    }
+    void taper(const std::string& s) { fm_.element(Controle::rep).set("value", s); }
+
+private:
+    std::size_t premierMessage_;
+    std::vector<int> changements_;
+    FenetrePage fm_;
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Page, ContratFenetre, BancPage);
+
+namespace {
+
+class Page : public testing::Test {
+protected:
+    BancPage banc;
+    FenetrePage& fm = banc.fenetre();
+
+    // A key as the browser hands it to the slider; whether the page kept it for itself.
+    bool touche(const char* type, const char* nom) {
+        val options = val::object();
+        options.set("key", val(nom));
+        options.set("bubbles", true);
+        options.set("cancelable", true);
+        val evenement = val::global("KeyboardEvent").new_(val(type), options);
+        return !fm.element(Controle::potard).call<bool>("dispatchEvent", evenement);
+    }
+};
+
+TEST(TitreDeLaPage, nomDuFichierOuDuDossier) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"/ecole/korvelane/index.html", "korvelane"},
+        {"/ecole/korvelane/", "korvelane"},
+        {"/ecole/KORVELANE/", "Korvelane"},
+        {"/NOMBRES.V2.html", "Nombres"},
+        {"/media/CLE/Jeux%20de%20maths/index.html", "Jeux de maths"},
+        {"/media/cle/%C3%89l%C3%A8ves/index.html", "\u00c9l\u00e8ves"},
+        {"/index.html", "index"},
+        {"/", "index"},
+        {"/a/b/jeu.html", "jeu"},
+    };
+    for (auto [chemin, titre] : cas) {
+        EXPECT_EQ(titreDeLaPage(chemin), titre) << chemin;
+    }
+}
+
+TEST(TouchesDuPotard, pasEtBouts) {
+    struct Cas {
+        const char* touche;
+        int depart;
+        std::optional<int> attendu;
+    };
+    const Cas cas[] = {
+        {"ArrowLeft", 100, 99},  {"ArrowUp", 100, 99},       {"ArrowRight", 100, 101},
+        {"ArrowDown", 100, 101}, {"PageUp", 100, 98},        {"PageDown", 100, 102},
+        {"Home", 100, 0},        {"End", 100, 900},          {"ArrowLeft", 0, 0},
+        {"PageDown", 899, 900},  {"Tab", 100, std::nullopt}, {"a", 100, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(positionApresTouche(c.touche, c.depart), c.attendu)
+            << c.touche << " " << c.depart;
+    }
+}
+
+TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {
+    fm.montrer(Controle::potard, true);
+    fm.placerPotard(100);
+    const auto avant = banc.changements().size();
+    EXPECT_TRUE(touche("keydown", "ArrowRight"));
+    EXPECT_EQ(fm.positionPotard(), 101);
+    touche("keyup", "ArrowRight");
+    fm.placerPotard(0);
+    EXPECT_TRUE(touche("keydown", "ArrowLeft"));
+    touche("keyup", "ArrowLeft");
+    EXPECT_FALSE(touche("keydown", "Tab"));
+    const std::vector<int> tous = banc.changements();
+    const std::vector<int> vus(tous.begin() + static_cast<long>(avant), tous.end());
+    // Right, its release, the code's own move to 0, Left at 0 and its release.
+    EXPECT_EQ(vus, (std::vector<int>{101, 101, 0, 0, 0}));
+}
+
+TEST_F(Page, cacherLeControleQuiALeFocusNeLeDonneANulAutre) {
+    fm.element(Controle::depart).call<void>("focus");
+    ASSERT_TRUE(
+        fm.element(Controle::depart).strictlyEquals(val::global("document")["activeElement"]));
+    fm.montrer(Controle::depart, false);
+    EXPECT_TRUE(
+        val::global("document")["activeElement"].strictlyEquals(val::global("document")["body"]));
+}
+
+TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
+    fm.montrer(Controle::absc, true);
+    const auto largeur = [this] {
+        return fm.element(Controle::absc).call<val>("getBoundingClientRect")["width"].as<double>();
+    };
+    const double vide = largeur();
+    EXPECT_GT(vide, 2);
+    EXPECT_LT(vide, 8);
+    fm.ecrire(Controle::absc, "-1,8");
+    EXPECT_GT(largeur(), vide + 15);
+    fm.ecrire(Controle::absc, "");
+    EXPECT_EQ(largeur(), vide);
+    const val accueil = fm.element(Controle::welcome).call<val>("getBoundingClientRect");
+    EXPECT_LE(accueil["width"].as<double>(), 745);
+    EXPECT_GE(accueil["height"].as<double>(), 3 * 23);
+}
+
+TEST_F(Page, laBoiteEstTitreeDuTitreDeLApplication) {
+    fm.message("Non, regardez...");
+    ASSERT_EQ(banc.messages(), std::vector<std::string>{"Non, regardez..."});
+    const val titres = val::module_property("titresLus");
+    EXPECT_EQ(titres[titres["length"].as<int>() - 1].as<std::string>(), "Essai");
+    EXPECT_TRUE(val::global("document").call<val>("querySelector", val("dialog")).isNull())
+        << "the box is gone once dismissed";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    installerLecteur();
+    testing::InitGoogleTest(&argc, argv);
+    const int resultat = RUN_ALL_TESTS();
+    std::printf("KORVELANE-FIN %d\n", resultat);
+    std::fflush(stdout);
+    return resultat;
+}

@@ -1,0 +1,39 @@
+// Starts the system's Chromium or Firefox ESR, headless, with a fresh profile of
+// its own, through puppeteer-core: nothing is downloaded.
+import puppeteer from 'puppeteer-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
+
+export async function lancer(nom = 'chromium', { densite = 1 } = {}) {
+  const profil = mkdtempSync(join(tmpdir(), `korvelane-${nom}-`));
+  const options = { executablePath: executables[nom], headless: true, userDataDir: profil };
+  if (nom === 'chromium') {
+    options.args = ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${densite}`];
+  } else {
+    options.browser = 'firefox';
+    options.extraPrefsFirefox = { 'layout.css.devPixelsPerPx': String(densite) };
+  }
+  const navigateur = await puppeteer.launch(options);
+  const fermer = navigateur.close.bind(navigateur);
+  navigateur.close = async () => {
+    await fermer();
+    rmSync(profil, { recursive: true, force: true });
+  };
+  return navigateur;
+}
+
+export function adresse(fichier, recherche = '') {
+  return pathToFileURL(fichier).href + recherche;
+}
+
+// Fails the test with a message, closing the browser first.
+export async function echouer(navigateur, message) {
+  console.error(message);
+  await navigateur.close();
+  process.exit(1);
+}

@@ -1,0 +1,93 @@
+// What the browser tests read of the page and do to it, shared by the end-to-end
+// run, the pixel checks, the random pupil and the benchmarks. The game's rules are
+// written out again here rather than taken from the code under test.
+import { copyFileSync, mkdirSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+
+export const controles = ['dg', 'g01', 'g02', 'g03', 'g04', 'welcome', 'depart', 'potard', 'pt', 'valid',
+  'ok', 'consigne', 'indic', 'absc', 'l01', 'l02', 'Label1', 'pt2', 'preciz', 'jarre', 'Label2', 'quit',
+  'rep', 'g05'];
+
+export const textes = {
+  placer: 'Placez le point A de façon à ce que son abscisse soit :',
+  lire: "Quelle est l'abscisse du point A ?",
+  correction: "L'abscisse de A est :",
+  imprecis: "Le placement n'est pas assez précis. Décalez le point A.",
+  faux: 'Non, regardez...',
+  fin: (score) => `C'est terminé, votre score est ${score} sur 10`,
+};
+
+export const positionDe = (v) => 20 * v + 440;
+export const gaucheSurValeur = (v) => 20 * v + 502;
+export const estPrecis = (p) => [0, 1, 19].includes(p % 20);
+export function texteValeur(v) {
+  const a = Math.abs(v);
+  return (v < 0 ? '-' : '') + Math.floor(a / 10) + (a % 10 ? ',' + (a % 10) : '');
+}
+
+// Copies the built page under another name, to see the title the box takes from it.
+export function copierPage(index, ...chemin) {
+  const racine = mkdtempSync(join(tmpdir(), 'korvelane-page-'));
+  const cible = join(racine, ...chemin);
+  mkdirSync(dirname(cible), { recursive: true });
+  copyFileSync(index, cible);
+  copyFileSync(join(dirname(index), 'korvelane.js'), join(dirname(cible), 'korvelane.js'));
+  return cible;
+}
+
+// Everything the pupil can see, in one trip to the page.
+export function etat(page) {
+  return page.evaluate((noms) => {
+    const e = (id) => document.getElementById(id);
+    const visibles = noms.filter((n) => e(n) && getComputedStyle(e(n)).display !== 'none');
+    const boite = document.querySelector('dialog[open]');
+    return {
+      visibles,
+      termine: !!document.querySelector('#surface .fin'),
+      consigne: e('consigne')?.textContent,
+      absc: e('absc')?.textContent,
+      rep: e('rep')?.value,
+      position: e('potard') ? Number(e('potard').value) : 0,
+      gauchePt: e('pt') ? parseInt(e('pt').style.left, 10) : 0,
+      gauchePt2: e('pt2') ? parseInt(e('pt2').style.left, 10) : 0,
+      disque: e('preciz') ? getComputedStyle(e('preciz')).backgroundColor : '',
+      jarre: e('jarre') ? Number(e('jarre').getAttribute('aria-valuenow')) : 0,
+      focus: document.activeElement ? document.activeElement.id : '',
+      // Until the handler that showed a box has gone on past it.
+      occupe: !!(window.Module && window.Module.boiteOuverte),
+      boite: boite ? { titre: boite.querySelector('.titre').textContent, texte: boite.querySelector('p').textContent } : null,
+    };
+  }, controles);
+}
+
+export const vert = 'rgb(0, 255, 0)';
+export const rouge = 'rgb(255, 0, 0)';
+
+export function attendre(ms) {
+  return new Promise((r) => setTimeout(r, ms));
+}
+
+// Waits until the page shows what the predicate wants, or fails after a while.
+export async function attendreEtat(page, predicat, quoi, delai = 5000) {
+  const fin = Date.now() + delai;
+  for (;;) {
+    const e = await etat(page);
+    if (predicat(e)) {
+      return e;
+    }
+    if (Date.now() > fin) {
+      throw new Error(`waited in vain for ${quoi}: ${JSON.stringify(e)}`);
+    }
+    await attendre(10);
+  }
+}
+
+// Where the slider's thumb stands for a position, in the page's pixels.
+export async function pointDuPotard(page, position) {
+  return page.evaluate((p) => {
+    const r = document.getElementById('potard').getBoundingClientRect();
+    const pouce = 16;
+    return { x: r.left + pouce / 2 + (r.width - pouce) * p / 900, y: r.top + r.height / 2 };
+  }, position);
+}

@@ -1,0 +1,54 @@
+#include "boite_message.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
+
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// The one place where C++ waits on the browser: until the dialog closes. "OK"
+// closes it, and Escape does by the browser's own cancel. The page's relay drops
+// events while the flag is up, so no handler of the game starts meanwhile.
+EM_ASYNC_JS(void, attendreLaFermeture, (emscripten::EM_VAL boite), {
+    const dialogue = Emval.toValue(boite);
+    Module['boiteOuverte'] = true;
+    await new Promise(function(fin) {
+        dialogue.addEventListener('close', fin, {once : true});
+        dialogue.querySelector('button').addEventListener(
+            'click', function() { dialogue.close(); });
+    });
+    Module['boiteOuverte'] = false;
+});
+
+val element(val& document, const char* nom, const char* classe, std::string_view texte) {
+    val e = document.call<val>("createElement", val(nom));
+    if (classe != nullptr) {
+        e.set("className", val(classe));
+    }
+    e.set("textContent", std::string(texte));
+    return e;
+}
+
+} // namespace
+
+void afficherMessage(val document, std::string_view titre, std::string_view texte) {
+    val boite = element(document, "dialog", "boite", "");
+    val entete = element(document, "div", "titre", titre);
+    entete.set("id", val("titre-boite"));
+    boite.call<void>("setAttribute", val("aria-labelledby"), val("titre-boite"));
+    boite.call<void>("appendChild", entete);
+    boite.call<void>("appendChild", element(document, "p", nullptr, texte));
+    val pied = element(document, "div", "pied", "");
+    val ok = element(document, "button", nullptr, "OK");
+    ok.set("type", val("button"));
+    pied.call<void>("appendChild", ok);
+    boite.call<void>("appendChild", pied);
+    document["body"].call<void>("appendChild", boite);
+    boite.call<void>("showModal");
+    ok.call<void>("focus");
+    attendreLaFermeture(boite.as_handle());
+    boite.call<void>("remove");
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string_view>
+
+// Shows one text under the title, with a single "OK" centred, as a modal dialog:
+// the rest of the page takes no input meanwhile. Returns once the pupil has
+// dismissed it by "OK", Enter, Space or Escape; the caller waits without
+// returning to the browser's event loop (Asyncify suspends and resumes it).
+void afficherMessage(emscripten::val document, std::string_view titre, std::string_view texte);

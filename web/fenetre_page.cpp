@@ -1,0 +1,382 @@
+#include "fenetre_page.h"
+
+#include "boite_message.h"
+#include "disposition.h"
+#include "echelle.h"
+#include "touches_potard.h"
+
+#include <emscripten/em_macros.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+using jeu::Controle;
+using jeu::indice;
+
+namespace {
+
+// The native range input draws its thumb and track in about 20 pixels; at the
+// designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
+constexpr int hauteurPotard = 24;
+
+std::string px(int n) {
+    return std::to_string(n) + "px";
+}
+
+std::string style(jeu::Couleur c) {
+    return "rgb(" + std::to_string(c.rouge) + ", " + std::to_string(c.vert) + ", " +
+           std::to_string(c.bleu) + ")";
+}
+
+bool fenetree(jeu::Genre g) {
+    return g == jeu::Genre::bouton || g == jeu::Genre::potard || g == jeu::Genre::jauge ||
+           g == jeu::Genre::saisie;
+}
+
+bool estImage(Controle c) {
+    return jeu::dispositionDe(c).genre == jeu::Genre::image;
+}
+
+const char* balise(jeu::Genre g) {
+    switch (g) {
+    case jeu::Genre::bouton:
+        return "button";
+    case jeu::Genre::potard:
+    case jeu::Genre::saisie:
+        return "input";
+    case jeu::Genre::etiquette:
+        return "span";
+    default:
+        return "div";
+    }
+}
+
+} // namespace
+
+// The one entry from the page's relay: the window's address, the event's kind and
+// the DOM event itself.
+extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, int code,
+                                                        emscripten::EM_VAL evenement) {
+    fenetre->evenement(static_cast<EvenementPage>(code), val::take_ownership(evenement));
+}
+
+FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
+                         std::function<void()> fermerOnglet)
+    : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
+      toile_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
+      gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
+      elements_(jeu::tousLesControles.size(), val::undefined()) {
+    surface_.set("id", val("surface"));
+    creerControles();
+    document_["body"].call<void>("appendChild", surface_);
+    relier();
+    repeindre();
+}
+
+FenetrePage::~FenetrePage() {
+    for (val& retirer : ecouteurs_) {
+        retirer();
+    }
+    surface_.call<void>("remove");
+}
+
+void FenetrePage::creerControles() {
+    std::vector<const jeu::Disposition*> fenetrees;
+    for (const jeu::Disposition& d : jeu::disposition) {
+        val e = document_.call<val>("createElement", val(balise(d.genre)));
+        val s = e["style"];
+        s.set("left", px(d.place.gauche));
+        s.set("top", px(d.place.haut));
+        e.set("id", std::string(jeu::nomControle(d.controle)));
+        switch (d.genre) {
+        case jeu::Genre::image:
+            e.set("className", val("image"));
+            e.call<void>("setAttribute", val("role"), val("img"));
+            traces_[indice(d.controle)] =
+                tracer(jeu::dessinDe(d.motif), jeu::Taille{d.place.largeur, d.place.hauteur});
+            break;
+        case jeu::Genre::etiquette:
+            e.set("className", val(d.coupure > 0 ? "etiquette coupee" : "etiquette"));
+            e.set("textContent", std::string(d.texte));
+            if (d.coupure > 0) {
+                s.set("width", px(d.coupure));
+            }
+            break;
+        case jeu::Genre::forme:
+            e.set("className", val("disque"));
+            e.call<void>("setAttribute", val("role"), val("img"));
+            s.set("backgroundColor", style(disque_));
+            break;
+        case jeu::Genre::bouton:
+            e.set("type", val("button"));
+            e.set("textContent", std::string(d.texte));
+            break;
+        case jeu::Genre::potard:
+            e.set("type", val("range"));
+            e.set("min", jeu::potardMin);
+            e.set("max", jeu::potardMax);
+            e.set("step", 1);
+            e.set("value", jeu::potardMin);
+            break;
+        case jeu::Genre::jauge: {
+            e.set("className", val("jarre"));
+            e.call<void>("setAttribute", val("role"), val("progressbar"));
+            e.call<void>("setAttribute", val("aria-valuemin"), 0);
+            e.call<void>("setAttribute", val("aria-valuemax"), 10);
+            e.call<void>("setAttribute", val("aria-valuenow"), 0);
+            val remplissage = document_.call<val>("createElement", val("div"));
+            remplissage["style"].set("height", val("0%"));
+            e.call<void>("appendChild", remplissage);
+            break;
+        }
+        case jeu::Genre::saisie:
+            e.set("type", val("text"));
+            e.set("autocomplete", val("off"));
+            e.set("spellcheck", false);
+            e.call<void>("setAttribute", val("autocapitalize"), val("off"));
+            break;
+        }
+        // Labels size to their text; everything else keeps its designed box.
+        if (d.genre != jeu::Genre::etiquette) {
+            s.set("width", px(d.place.largeur));
+            s.set("height", px(d.genre == jeu::Genre::potard ? hauteurPotard : d.place.hauteur));
+        }
+        if (!d.nomAccessible.empty()) {
+            e.call<void>("setAttribute", val("aria-label"), std::string(d.nomAccessible));
+        }
+        if (!d.bulle.empty()) {
+            e.call<void>("setAttribute", val("data-bulle"), std::string(d.bulle));
+        }
+        if (!d.visibleAuDepart) {
+            s.set("display", val("none"));
+        }
+        visibles_[indice(d.controle)] = d.visibleAuDepart;
+        gauches_[indice(d.controle)] = d.place.gauche;
+        elements_[indice(d.controle)] = e;
+        if (fenetree(d.genre)) {
+            fenetrees.push_back(&d);
+        } else {
+            surface_.call<void>("appendChild", e);
+        }
+    }
+    // The canvas first, beneath everything; the windowed controls last, above
+    // every picture and label, in tab order so that Tab follows it.
+    val canvas = toile_.canvas();
+    canvas.set("className", val("dessins"));
+    canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    surface_.call<void>("prepend", canvas);
+    std::stable_sort(fenetrees.begin(), fenetrees.end(), [](const auto* a, const auto* b) {
+        const auto rang = [](int ordre) { return ordre < 0 ? 1000 : ordre; };
+        return rang(a->ordreTab) < rang(b->ordreTab);
+    });
+    for (const jeu::Disposition* d : fenetrees) {
+        surface_.call<void>("appendChild", element(d->controle));
+    }
+}
+
+void FenetrePage::relayer(const val& cible, const char* type, EvenementPage e) {
+    const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
+    ecouteurs_.push_back(
+        val::module_property("relayer")(cible, val(type), adresse, static_cast<int>(e)));
+}
+
+void FenetrePage::relier() {
+    relayer(element(Controle::depart), "click", EvenementPage::clicDepart);
+    relayer(element(Controle::valid), "click", EvenementPage::clicValid);
+    relayer(element(Controle::ok), "click", EvenementPage::clicOk);
+    relayer(element(Controle::quit), "click", EvenementPage::clicQuit);
+    const val potard = element(Controle::potard);
+    relayer(potard, "input", EvenementPage::potardSaisie);
+    relayer(potard, "keydown", EvenementPage::potardTouche);
+    relayer(potard, "keyup", EvenementPage::potardToucheLevee);
+    relayer(potard, "pointerdown", EvenementPage::potardAppui);
+    relayer(potard, "pointerup", EvenementPage::pointeurLache);
+    relayer(potard, "pointercancel", EvenementPage::pointeurLache);
+    ecouterLaDensite();
+}
+
+// Zooming, or moving the window to another screen, changes the density: the
+// pictures are painted again on the new grid.
+void FenetrePage::ecouterLaDensite() {
+    const double densite = val::global("devicePixelRatio").as<double>();
+    val requete =
+        val::global("matchMedia")(val("(resolution: " + std::to_string(densite) + "dppx)"));
+    relayer(requete, "change", EvenementPage::densite);
+}
+
+void FenetrePage::evenement(EvenementPage e, val detail) {
+    if (terminee_) {
+        return;
+    }
+    const auto appeler = [](const std::function<void()>& f) {
+        if (f) {
+            f();
+        }
+    };
+    switch (e) {
+    case EvenementPage::clicDepart:
+        appeler(gestionnaires_.departClick);
+        break;
+    case EvenementPage::clicValid:
+        appeler(gestionnaires_.validClick);
+        break;
+    case EvenementPage::clicOk:
+        appeler(gestionnaires_.okClick);
+        break;
+    case EvenementPage::clicQuit:
+        appeler(gestionnaires_.quitClick);
+        break;
+    case EvenementPage::potardSaisie:
+        signalerPotard();
+        break;
+    case EvenementPage::potardTouche:
+        toucheSurPotard(detail);
+        break;
+    case EvenementPage::potardToucheLevee:
+        // Once more at the end of each key press, at the position reached.
+        if (positionApresTouche(detail["key"].as<std::string>(), 0)) {
+            signalerPotard();
+        }
+        break;
+    case EvenementPage::potardAppui:
+        // The release then comes to the slider wherever the pointer goes.
+        glisse_ = true;
+        element(Controle::potard).call<void>("setPointerCapture", detail["pointerId"]);
+        break;
+    case EvenementPage::pointeurLache:
+        if (glisse_) {
+            glisse_ = false;
+            signalerPotard();
+        }
+        break;
+    case EvenementPage::densite:
+        repeindre();
+        ecouterLaDensite();
+        break;
+    }
+}
+
+void FenetrePage::toucheSurPotard(const val& evenement) {
+    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), positionPotard());
+    if (!apres) {
+        return;
+    }
+    evenement.call<void>("preventDefault");
+    element(Controle::potard).set("value", *apres);
+    // Every key press reports, even one that cannot move the slider (Left at 0).
+    signalerPotard();
+}
+
+void FenetrePage::signalerPotard() {
+    if (gestionnaires_.potardChange) {
+        gestionnaires_.potardChange();
+    }
+}
+
+void FenetrePage::repeindre() {
+    toile_.ajuster(val::global("devicePixelRatio").as<double>());
+    toile_.effacer();
+    for (Controle c : jeu::tousLesControles) {
+        if (estImage(c) && visibles_[indice(c)]) {
+            toile_.peindre(traces_[indice(c)], gauches_[indice(c)],
+                           jeu::dispositionDe(c).place.haut);
+        }
+    }
+}
+
+void FenetrePage::montrer(Controle c, bool visible) {
+    if (visibles_[indice(c)] == visible) {
+        return;
+    }
+    visibles_[indice(c)] = visible;
+    val e = element(c);
+    // Hidden, the focused control gives the focus up to the page, at once and not
+    // at the browser's next rendering; no other control takes it.
+    if (!visible && e.strictlyEquals(document_["activeElement"])) {
+        e.call<void>("blur");
+    }
+    e["style"].set("display", visible ? val("") : val("none"));
+    if (estImage(c)) {
+        repeindre();
+    }
+}
+
+void FenetrePage::placerGauche(Controle c, int gauche) {
+    if (gauches_[indice(c)] == gauche) {
+        return;
+    }
+    gauches_[indice(c)] = gauche;
+    element(c)["style"].set("left", px(gauche));
+    if (estImage(c) && visibles_[indice(c)]) {
+        repeindre();
+    }
+}
+
+int FenetrePage::gauche(Controle c) const {
+    return gauches_[indice(c)];
+}
+
+void FenetrePage::ecrire(Controle c, std::string_view texte) {
+    const char* propriete = c == Controle::rep ? "value" : "textContent";
+    const std::string nouveau(texte);
+    if (element(c)[propriete].as<std::string>() != nouveau) {
+        element(c).set(propriete, nouveau);
+    }
+}
+
+std::string FenetrePage::texteRep() const {
+    return element(Controle::rep)["value"].as<std::string>();
+}
+
+void FenetrePage::placerPotard(int position) {
+    position = std::clamp(position, jeu::potardMin, jeu::potardMax);
+    if (position == positionPotard()) {
+        return;
+    }
+    element(Controle::potard).set("value", position);
+    signalerPotard();
+}
+
+int FenetrePage::positionPotard() const {
+    return element(Controle::potard)["valueAsNumber"].as<int>();
+}
+
+void FenetrePage::colorerDisque(jeu::Couleur couleur) {
+    disque_ = couleur;
+    element(Controle::preciz)["style"].set("backgroundColor", style(couleur));
+}
+
+jeu::Couleur FenetrePage::couleurDisque() const {
+    return disque_;
+}
+
+void FenetrePage::placerJarre(int position) {
+    jarre_ = std::clamp(position, 0, 10);
+    const val jarre = element(Controle::jarre);
+    jarre.call<void>("setAttribute", val("aria-valuenow"), jarre_);
+    jarre["firstChild"]["style"].set("height", std::to_string(jarre_ * 10) + "%");
+}
+
+int FenetrePage::positionJarre() const {
+    return jarre_;
+}
+
+void FenetrePage::message(std::string_view texte) {
+    afficherMessage(document_, titre_, texte);
+}
+
+// A page may not close a tab that the pupil opened; where the browser refuses,
+// the game ends in place: the controls go, and reloading starts afresh.
+void FenetrePage::fermer() {
+    if (fermerOnglet_) {
+        fermerOnglet_();
+    }
+    terminee_ = true;
+    val fin = document_.call<val>("createElement", val("p"));
+    fin.set("className", val("fin"));
+    fin.set("textContent", val("La partie est terminée. Pour rejouer, rechargez la page."));
+    surface_.call<void>("replaceChildren", fin);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "fenetre.h"
+#include "toile.h"
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The DOM events that the window listens to, as the page's relay hands them over.
+enum class EvenementPage {
+    clicDepart,
+    clicValid,
+    clicOk,
+    clicQuit,
+    potardSaisie,
+    potardTouche,
+    potardToucheLevee,
+    potardAppui,
+    pointeurLache,
+    densite,
+};
+
+// The game's window in a web page: the 24 controls as elements at their design
+// places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel,
+// and beneath them one canvas on which the pictures are painted. The buttons, the
+// slider, the gauge and the edit box come after the pictures and labels, so they
+// lie above them, and in tab order, so that Tab follows it.
+class FenetrePage : public jeu::Fenetre {
+public:
+    struct Gestionnaires {
+        std::function<void()> departClick;
+        std::function<void()> potardChange;
+        std::function<void()> validClick;
+        std::function<void()> okClick;
+        std::function<void()> quitClick;
+    };
+
+    // Builds the window at the end of the document's body. titre captions the
+    // message boxes; fermerOnglet asks the browser to close the tab, which it may refuse.
+    FenetrePage(emscripten::val document, std::string titre, Gestionnaires gestionnaires,
+                std::function<void()> fermerOnglet);
+    ~FenetrePage() override;
+    FenetrePage(const FenetrePage&) = delete;
+    FenetrePage& operator=(const FenetrePage&) = delete;
+
+    void montrer(jeu::Controle c, bool visible) override;
+    void placerGauche(jeu::Controle c, int gauche) override;
+    int gauche(jeu::Controle c) const override;
+    void ecrire(jeu::Controle c, std::string_view texte) override;
+    std::string texteRep() const override;
+    void placerPotard(int position) override;
+    int positionPotard() const override;
+    void colorerDisque(jeu::Couleur couleur) override;
+    jeu::Couleur couleurDisque() const override;
+    void placerJarre(int position) override;
+    int positionJarre() const override;
+    void message(std::string_view texte) override;
+    void fermer() override;
+
+    void evenement(EvenementPage e, emscripten::val detail);
+
+    emscripten::val element(jeu::Controle c) const { return elements_[jeu::indice(c)]; }
+    bool visible(jeu::Controle c) const { return visibles_[jeu::indice(c)]; }
+    bool terminee() const { return terminee_; }
+
+private:
+    void creerControles();
+    void relier();
+    void ecouterLaDensite();
+    void repeindre();
+    void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
+    void toucheSurPotard(const emscripten::val& evenement);
+    void signalerPotard();
+
+    emscripten::val document_;
+    emscripten::val surface_;
+    Toile toile_;
+    std::string titre_;
+    Gestionnaires gestionnaires_;
+    std::function<void()> fermerOnglet_;
+    std::vector<emscripten::val> ecouteurs_;
+    std::vector<emscripten::val> elements_;
+    std::array<bool, jeu::tousLesControles.size()> visibles_{};
+    std::array<int, jeu::tousLesControles.size()> gauches_{};
+    std::array<Trace, jeu::tousLesControles.size()> traces_;
+    jeu::Couleur disque_ = jeu::rouge;
+    int jarre_ = 0;
+    bool glisse_ = false;
+    bool terminee_ = false;
+};

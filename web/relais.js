@@ -1,0 +1,61 @@
+// The browser hands its events to JavaScript: each listener that the window asks
+// for passes its event on to the window in C++, except while a message box is up,
+// when no handler of the game may start. Returns what removes the listener.
+Module['relayer'] = function (cible, type, fenetre, code) {
+  function relais(evenement) {
+    if (!Module['boiteOuverte']) {
+      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(evenement));
+    }
+  }
+  cible.addEventListener(type, relais);
+  return function () { cible.removeEventListener(type, relais); };
+};
+
+// The game's hints keep the desktop's timing, which the browser's own tooltips
+// (the title attribute) cannot: shown after 500 ms of rest on a control that has
+// one, at once while another is up, gone after 2500 ms, at a key or a click, or
+// when the pointer leaves the control.
+Module['installerBulles'] = function (document) {
+  var bulle = document.createElement('div');
+  bulle.className = 'bulle';
+  bulle.setAttribute('role', 'tooltip');
+  bulle.hidden = true;
+  document.body.appendChild(bulle);
+  var attente = 0;
+  var duree = 0;
+  var cible = null;
+  function cacher() {
+    clearTimeout(attente);
+    clearTimeout(duree);
+    bulle.hidden = true;
+  }
+  function montrer(x, y) {
+    bulle.textContent = cible.getAttribute('data-bulle');
+    bulle.style.left = x + 'px';
+    bulle.style.top = (y + 20) + 'px';
+    bulle.hidden = false;
+    duree = setTimeout(cacher, 2500);
+  }
+  document.addEventListener('pointermove', function (e) {
+    if (e.pointerType !== 'mouse') {
+      return;
+    }
+    var sous = e.target.closest ? e.target.closest('[data-bulle]') : null;
+    if (sous !== cible) {
+      var dejaUne = !bulle.hidden;
+      cacher();
+      cible = sous;
+      if (cible && dejaUne) {
+        montrer(e.clientX, e.clientY);
+      }
+    }
+    if (cible && bulle.hidden) {
+      clearTimeout(attente);
+      var x = e.clientX;
+      var y = e.clientY;
+      attente = setTimeout(function () { montrer(x, y); }, 500);
+    }
+  }, true);
+  document.addEventListener('keydown', cacher, true);
+  document.addEventListener('pointerdown', cacher, true);
+};

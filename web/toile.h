@@ -1,0 +1,48 @@
+#pragma once
+
+#include "couleur.h"
+#include "dessins.h"
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+// A picture as it shows in its box (shrunk by the window's rule), kept as runs of
+// one colour along each row; its transparent colour is left out.
+struct Trace {
+    struct Segment {
+        int ligne;
+        int debut;
+        int fin;
+        jeu::Couleur couleur;
+    };
+    std::vector<Segment> segments;
+};
+
+Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite);
+
+// The canvas beneath the controls, over the whole drawing, on which the pictures
+// are painted on the device-pixel grid: each pixel of a picture fills the device
+// pixels between its edges in the window, each edge scaled by the screen's density
+// and rounded to the nearer device-pixel edge, a half going right. The rounding
+// starts from the window, not from the picture, so the line, its ticks and point
+// A round alike wherever they stand, and point A's cross keeps its mark at any
+// density; the browser's own scaling of a picture would blur it or round its own way.
+class Toile {
+public:
+    explicit Toile(emscripten::val canvas);
+
+    // Gives the canvas as many pixels as the screen has under it.
+    void ajuster(double densite);
+    emscripten::val canvas() const { return canvas_; }
+    void effacer();
+    // The picture with its top-left corner at (gauche, haut) in the window.
+    void peindre(const Trace& trace, int gauche, int haut);
+
+private:
+    int bord(int x) const;
+
+    emscripten::val canvas_;
+    emscripten::val contexte_;
+    double densite_ = 0;
+};
