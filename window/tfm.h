@@ -93,7 +93,9 @@ public:
     void fermer() override;
 
 private:
+    // Makes a control as its line in the layout describes it.
     QWidget* creer(const jeu::Disposition& d);
+    // What differs between the kinds of control.
     QWidget* creerControle(const jeu::Disposition& d);
     // Where a control made late goes among those already made.
     void ranger(const jeu::Disposition& d, QWidget* w);
