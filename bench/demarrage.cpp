@@ -2,13 +2,20 @@
 // area has been painted once. "jeu" makes the game's window exactly as the game's
 // main does; "plancher" makes an empty maximised window, the least that any Qt
 // program pays to get there; "accueil" adds to that empty window the welcome text
-// alone, in the game's font and at its place: what showing any text at all costs.
+// alone, in the game's font and at its place: what showing any text at all costs;
+// "repos" shows what the game shows at start and nothing else: the welcome text
+// and the two buttons, in the game's font and style, in a main window with a
+// scroll area like the game's. The game can hardly start faster than that.
 #include "application.h"
+#include "bouton.h"
+#include "disposition.h"
 #include "etiquette.h"
+#include "style.h"
 #include "tfm.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -89,6 +96,58 @@ int aLAccueil(int argc, char* argv[]) {
     return 0;
 }
 
+QString enQString(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+int auRepos(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(new StyleJeu);
+    QMainWindow fenetre;
+    fenetre.setWindowTitle(enQString(jeu::titreFenetre));
+    QPalette palette = fenetre.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    fenetre.setPalette(palette);
+    QFont police;
+    QStringList familles;
+    for (std::string_view famille : jeu::famillesDePolice) {
+        familles.append(enQString(famille));
+    }
+    police.setFamilies(familles);
+    police.setPixelSize(jeu::taillePolicePixels);
+    fenetre.setFont(police);
+
+    auto* zone = new QScrollArea(&fenetre);
+    zone->setFrameShape(QFrame::NoFrame);
+    zone->setFocusPolicy(Qt::NoFocus);
+    zone->setWidgetResizable(true);
+    auto* surface = new QWidget;
+    surface->setMinimumSize(jeu::tailleDuDessin.largeur, jeu::tailleDuDessin.hauteur);
+    surface->setAutoFillBackground(true);
+    zone->setWidget(surface);
+    fenetre.setCentralWidget(zone);
+
+    const jeu::Disposition& bienvenue = jeu::dispositionDe(jeu::Controle::welcome);
+    auto* accueil = new Etiquette(enQString(bienvenue.texte), surface);
+    accueil->move(bienvenue.place.gauche, bienvenue.place.haut);
+    accueil->couperA(bienvenue.coupure);
+    Bouton* premier = nullptr;
+    for (jeu::Controle c : {jeu::Controle::depart, jeu::Controle::quit}) {
+        const jeu::Disposition& d = jeu::dispositionDe(c);
+        auto* bouton = new Bouton(enQString(d.texte), surface);
+        const jeu::Rectangle& r = d.place;
+        bouton->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+        premier = premier != nullptr ? premier : bouton;
+    }
+    premier->setFocus();
+
+    fenetre.resize(tailleDuJeu);
+    PremierePeinture attente(surface);
+    fenetre.showMaximized();
+    application.exec();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -101,6 +160,9 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "accueil") == 0) {
         return aLAccueil(argc, argv);
     }
-    std::fprintf(stderr, "usage: demarrage jeu|plancher|accueil\n");
+    if (argc == 2 && std::strcmp(argv[1], "repos") == 0) {
+        return auRepos(argc, argv);
+    }
+    std::fprintf(stderr, "usage: demarrage jeu|plancher|accueil|repos\n");
     return 2;
 }

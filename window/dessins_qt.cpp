@@ -1,5 +1,7 @@
 #include "dessins_qt.h"
 
+#include <algorithm>
+
 namespace dessins {
 
 QImage versQImage(const jeu::Dessin& dessin) {
@@ -11,9 +13,21 @@ QImage versQImage(const jeu::Dessin& dessin) {
         table.append(qRgb(c.rouge, c.vert, c.bleu));
     }
     image.setColorTable(table);
+    // Each row is written straight into the image's memory: setPixel, which checks
+    // and converts every pixel, took longer than anything else the icons need.
     for (int ligne = 0; ligne < dessin.hauteur(); ++ligne) {
-        for (int colonne = 0; colonne < dessin.largeur(); ++colonne) {
-            image.setPixel(colonne, ligne, dessin.indice(colonne, ligne));
+        uchar* octets = image.scanLine(ligne);
+        if (image.format() == QImage::Format_Mono) {
+            std::fill_n(octets, image.bytesPerLine(), uchar{0});
+            for (int colonne = 0; colonne < dessin.largeur(); ++colonne) {
+                // The first pixel in the highest bit.
+                octets[colonne / 8] |=
+                    static_cast<uchar>(dessin.indice(colonne, ligne) << (7 - colonne % 8));
+            }
+        } else {
+            for (int colonne = 0; colonne < dessin.largeur(); ++colonne) {
+                octets[colonne] = dessin.indice(colonne, ligne);
+            }
         }
     }
     return image;

@@ -17,9 +17,9 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
-#include <vector>
 
 using jeu::Controle;
 
@@ -56,6 +56,35 @@ jeu::Couleur versJeu(const QColor& c) {
             static_cast<std::uint8_t>(c.blue())};
 }
 
+// What a click on each button runs.
+struct Clic {
+    Controle bouton;
+    void (Tfm::*gestionnaire)();
+};
+constexpr std::array<Clic, 4> clics{{{Controle::depart, &Tfm::departClick},
+                                     {Controle::valid, &Tfm::validClick},
+                                     {Controle::ok, &Tfm::okClick},
+                                     {Controle::quit, &Tfm::quitClick}}};
+static_assert(std::ranges::all_of(jeu::disposition,
+                                  [](const jeu::Disposition& d) {
+                                      return d.genre != jeu::Genre::bouton ||
+                                             std::ranges::find(clics, d.controle, &Clic::bouton) !=
+                                                 clics.end();
+                                  }),
+              "every button runs a handler");
+
+// Buttons, the slider, the gauge and the edit box lie above every picture, label
+// and the disc: they must come after them in the layout, whose order is the
+// order of drawing.
+constexpr bool fenetresApresDessins() {
+    const auto dessine = [](const jeu::Disposition& d) {
+        return d.genre == jeu::Genre::image || d.genre == jeu::Genre::etiquette ||
+               d.genre == jeu::Genre::forme;
+    };
+    return std::ranges::is_partitioned(jeu::disposition, dessine);
+}
+static_assert(fenetresApresDessins(), "windowed controls come after the drawn ones");
+
 } // namespace
 
 Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
@@ -76,16 +105,52 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     zone->setWidget(surface_);
     setCentralWidget(zone);
 
-    creerControles();
-    // Once the pictures exist: the change of palette inks them (changeEvent).
+    // Only what the idle screen shows is made now; the other controls, hidden until
+    // a series starts, are made when the game first uses them, which spares the
+    // start-up their fonts, pictures and text layouts.
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.visibleAuDepart) {
+            controle(d.controle);
+        }
+    }
+    depart->setFocus();
     setPalette(paletteDuJeu(QApplication::palette(this)));
-    relierEvenements();
     move(102, -10);
     resize(865, 705);
     FormCreate();
 }
 
 Tfm::~Tfm() = default;
+
+QWidget* Tfm::controle(Controle c) const {
+    QWidget*& w = controles_[jeu::indice(c)];
+    if (w == nullptr) {
+        // To the game every control exists from the start: making one changes
+        // nothing that it can see, so this reads as const.
+        w = const_cast<Tfm*>(this)->creer(jeu::dispositionDe(c));
+    }
+    return w;
+}
+
+QWidget* Tfm::creer(const jeu::Disposition& d) {
+    QWidget* w = creerControle(d);
+    w->setObjectName(enQString(jeu::nomControle(d.controle)));
+    if (!d.bulle.empty()) {
+        w->setToolTip(enQString(d.bulle));
+        w->setToolTipDuration(2500);
+    }
+    // What a screen reader says of the controls that show no text of their own;
+    // the buttons and labels are read by their captions and texts.
+    if (!d.nomAccessible.empty()) {
+        w->setAccessibleName(enQString(d.nomAccessible));
+    }
+    if (!d.visibleAuDepart) {
+        w->hide();
+    }
+    encrer(d, w, encres());
+    ranger(d, w);
+    return w;
+}
 
 QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     const QString texte = enQString(d.texte);
@@ -96,8 +161,12 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         w = new Image(dessins::versQImage(jeu::dessinDe(d.motif)), surface_);
         break;
     case jeu::Genre::etiquette: {
-        // A label's box follows its text: only its corner is placed.
         auto* etiquette = new Etiquette(texte, surface_);
+        // Each label number keeps a font of its own, equal to the window's.
+        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
+            etiquette->setFont(policeDuJeu());
+        }
+        // A label's box follows its text: only its corner is placed.
         etiquette->move(r.gauche, r.haut);
         if (d.coupure > 0) {
             etiquette->couperA(d.coupure);
@@ -107,123 +176,92 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     case jeu::Genre::forme:
         w = new Disque(versQt(jeu::rouge), surface_);
         break;
-    case jeu::Genre::bouton:
-        w = new Bouton(texte, surface_);
+    case jeu::Genre::bouton: {
+        auto* bouton = new Bouton(texte, surface_);
+        connect(bouton, &QPushButton::clicked, this,
+                std::ranges::find(clics, d.controle, &Clic::bouton)->gestionnaire);
+        w = bouton;
         break;
+    }
     case jeu::Genre::potard: {
         auto* curseur = new Potard(surface_);
         curseur->setGeometry(r.gauche, r.haut, r.largeur,
                              std::min(curseur->sizeHint().height(), hauteurMaxPotard));
+        connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
+        connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
         return curseur;
     }
-    case jeu::Genre::jauge:
-        w = new QProgressBar(surface_);
+    case jeu::Genre::jauge: {
+        auto* jauge = new QProgressBar(surface_);
+        jauge->setOrientation(Qt::Vertical);
+        jauge->setRange(0, 10);
+        jauge->setValue(0);
+        jauge->setTextVisible(false);
+        jauge->setFocusPolicy(Qt::NoFocus);
+        w = jauge;
         break;
-    case jeu::Genre::saisie:
-        w = new QLineEdit(surface_);
+    }
+    case jeu::Genre::saisie: {
+        auto* saisie = new QLineEdit(surface_);
+        // No length limit of its own: Qt's default would cut at 32767.
+        saisie->setMaxLength(std::numeric_limits<int>::max());
+        w = saisie;
         break;
+    }
     }
     w->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
     return w;
 }
 
-void Tfm::creerControles() {
-    for (const jeu::Disposition& d : jeu::disposition) {
-        QWidget* w = creerControle(d);
-        w->setObjectName(enQString(jeu::nomControle(d.controle)));
-        if (!d.bulle.empty()) {
-            w->setToolTip(enQString(d.bulle));
-            w->setToolTipDuration(2500);
-        }
-        // What a screen reader says of the controls that show no text of their own;
-        // the buttons and labels are read by their captions and texts.
-        if (!d.nomAccessible.empty()) {
-            w->setAccessibleName(enQString(d.nomAccessible));
-        }
-        controles_[jeu::indice(d.controle)] = w;
+void Tfm::ranger(const jeu::Disposition& d, QWidget* w) {
+    const auto ligne = jeu::disposition.begin() + (&d - jeu::disposition.data());
+    // Drawn under the controls that come after it in the layout, as if every
+    // control had been made in the layout's order.
+    const auto suivant = std::find_if(ligne + 1, jeu::disposition.end(), [this](const auto& e) {
+        return controles_[jeu::indice(e.controle)] != nullptr;
+    });
+    if (suivant != jeu::disposition.end()) {
+        w->stackUnder(controles_[jeu::indice(suivant->controle)]);
     }
-    nommerControles();
-
-    // Each label number keeps a font of its own, equal to the window's.
-    l01->setFont(policeDuJeu());
-    l02->setFont(policeDuJeu());
-
-    jarre->setOrientation(Qt::Vertical);
-    jarre->setRange(0, 10);
-    jarre->setValue(0);
-    jarre->setTextVisible(false);
-    jarre->setFocusPolicy(Qt::NoFocus);
-
-    // The answer box has no length limit of its own: Qt's default would cut at 32767.
-    rep->setMaxLength(std::numeric_limits<int>::max());
-
-    // Controls that are windows of their own lie above every picture and label.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{depart, potard, valid, ok, jarre, quit, rep}) {
-        w->raise();
+    if (d.ordreTab < 0) {
+        return;
     }
-    ordonnerTabulation();
-
-    for (const jeu::Disposition& d : jeu::disposition) {
-        if (!d.visibleAuDepart) {
-            controle(d.controle)->hide();
+    // Right after the nearest tab stop before it that has been made. "Nouvelle
+    // série", first in the tab order, is made with the window, so there is one.
+    const jeu::Disposition* avant = nullptr;
+    for (const jeu::Disposition& e : jeu::disposition) {
+        if (e.ordreTab >= 0 && e.ordreTab < d.ordreTab &&
+            controles_[jeu::indice(e.controle)] != nullptr &&
+            (avant == nullptr || e.ordreTab > avant->ordreTab)) {
+            avant = &e;
         }
     }
-    depart->setFocus();
-}
-
-void Tfm::nommerControles() {
-    const auto de = [this]<typename Widget>(Controle c, Widget*& membre) {
-        membre = static_cast<Widget*>(controle(c));
-    };
-    de(Controle::dg, dg);
-    de(Controle::g01, g01);
-    de(Controle::g02, g02);
-    de(Controle::g03, g03);
-    de(Controle::g04, g04);
-    de(Controle::welcome, welcome);
-    de(Controle::depart, depart);
-    de(Controle::potard, potard);
-    de(Controle::pt, pt);
-    de(Controle::valid, valid);
-    de(Controle::ok, ok);
-    de(Controle::consigne, consigne);
-    de(Controle::indic, indic);
-    de(Controle::absc, absc);
-    de(Controle::l01, l01);
-    de(Controle::l02, l02);
-    de(Controle::Label1, Label1);
-    de(Controle::pt2, pt2);
-    de(Controle::preciz, preciz);
-    de(Controle::jarre, jarre);
-    de(Controle::Label2, Label2);
-    de(Controle::quit, quit);
-    de(Controle::rep, rep);
-    de(Controle::g05, g05);
-}
-
-void Tfm::ordonnerTabulation() {
-    std::vector<const jeu::Disposition*> arrets;
-    for (const jeu::Disposition& d : jeu::disposition) {
-        if (d.ordreTab >= 0) {
-            arrets.push_back(&d);
-        }
-    }
-    std::ranges::sort(arrets, {}, &jeu::Disposition::ordreTab);
-    for (std::size_t i = 1; i < arrets.size(); ++i) {
-        QWidget::setTabOrder(controle(arrets[i - 1]->controle), controle(arrets[i]->controle));
+    if (avant != nullptr) {
+        QWidget::setTabOrder(controles_[jeu::indice(avant->controle)], w);
     }
 }
 
+Encres Tfm::encres() const {
+    return encresSur(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+}
+
+void Tfm::encrer(const jeu::Disposition& d, QWidget* w, const Encres& encres) {
+    if (d.genre == jeu::Genre::image) {
+        static_cast<Image*>(w)->recolorer(
+            {{qRgb(0, 0, 0), encres.trait.rgb()}, {qRgb(255, 0, 0), encres.marqueur.rgb()}});
+    } else if (d.genre == jeu::Genre::forme) {
+        static_cast<Disque*>(w)->entourer(encres.trait);
+    }
+}
+
+// Only the controls made so far: the others take the inks when they are made.
 void Tfm::encrerDessins() {
-    const Encres encres =
-        encresSur(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
-    const std::map<QRgb, QRgb> couleurs{{qRgb(0, 0, 0), encres.trait.rgb()},
-                                        {qRgb(255, 0, 0), encres.marqueur.rgb()}};
-    for (Image* image : {dg, g01, g02, g03, g04, g05, pt, pt2}) {
-        image->recolorer(couleurs);
+    const Encres actuelles = encres();
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (QWidget* w = controles_[jeu::indice(d.controle)]) {
+            encrer(d, w, actuelles);
+        }
     }
-    preciz->entourer(encres.trait);
 }
 
 // The desktop's colours may change while the game runs (a dark theme chosen at
@@ -241,15 +279,6 @@ void Tfm::changeEvent(QEvent* evenement) {
     if (evenement->type() == QEvent::PaletteChange) {
         encrerDessins();
     }
-}
-
-void Tfm::relierEvenements() {
-    connect(depart, &QPushButton::clicked, this, &Tfm::departClick);
-    connect(valid, &QPushButton::clicked, this, &Tfm::validClick);
-    connect(ok, &QPushButton::clicked, this, &Tfm::okClick);
-    connect(quit, &QPushButton::clicked, this, &Tfm::quitClick);
-    connect(potard, &QSlider::valueChanged, this, &Tfm::potardChange);
-    connect(potard, &Potard::actionTerminee, this, &Tfm::potardChange);
 }
 
 void Tfm::departClick() {
@@ -272,6 +301,10 @@ void Tfm::quitClick() {
 }
 
 void Tfm::montrer(Controle c, bool visible) {
+    // A control not made yet is hidden: hiding it again needs nothing made.
+    if (!visible && controles_[jeu::indice(c)] == nullptr) {
+        return;
+    }
     QWidget* w = controle(c);
     if (w->isHidden() != visible) {
         return;

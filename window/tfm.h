@@ -3,6 +3,7 @@
 #include "disposition.h"
 #include "fenetre.h"
 #include "jeu.h"
+#include "lisibilite.h"
 
 #include <QMainWindow>
 
@@ -26,30 +27,46 @@ public:
     explicit Tfm(const QString& titre, jeu::Jeu::Horloge horloge = jeu::graineDuJour);
     ~Tfm() override;
 
-    Image* dg;
-    Image* g01;
-    Image* g02;
-    Image* g03;
-    Image* g04;
-    Etiquette* welcome;
-    Bouton* depart;
-    Potard* potard;
-    Image* pt;
-    Bouton* valid;
-    Bouton* ok;
-    Etiquette* consigne;
-    Etiquette* indic;
-    Etiquette* absc;
-    Etiquette* l01;
-    Etiquette* l02;
-    Etiquette* Label1;
-    Image* pt2;
-    Disque* preciz;
-    QProgressBar* jarre;
-    Etiquette* Label2;
-    Bouton* quit;
-    QLineEdit* rep;
-    Image* g05;
+    // A control reached through its name, as through a pointer. The window makes a
+    // control that is hidden at start only when it is first used, so reaching a
+    // member makes its control if need be.
+    template <typename Widget> class Membre {
+    public:
+        Membre(const Tfm* fm, jeu::Controle c) : fm_(fm), c_(c) {}
+        Widget* operator->() const { return get(); }
+        operator Widget*() const { return get(); }
+
+    private:
+        Widget* get() const { return static_cast<Widget*>(fm_->controle(c_)); }
+
+        const Tfm* fm_;
+        jeu::Controle c_;
+    };
+
+    Membre<Image> dg{this, jeu::Controle::dg};
+    Membre<Image> g01{this, jeu::Controle::g01};
+    Membre<Image> g02{this, jeu::Controle::g02};
+    Membre<Image> g03{this, jeu::Controle::g03};
+    Membre<Image> g04{this, jeu::Controle::g04};
+    Membre<Etiquette> welcome{this, jeu::Controle::welcome};
+    Membre<Bouton> depart{this, jeu::Controle::depart};
+    Membre<Potard> potard{this, jeu::Controle::potard};
+    Membre<Image> pt{this, jeu::Controle::pt};
+    Membre<Bouton> valid{this, jeu::Controle::valid};
+    Membre<Bouton> ok{this, jeu::Controle::ok};
+    Membre<Etiquette> consigne{this, jeu::Controle::consigne};
+    Membre<Etiquette> indic{this, jeu::Controle::indic};
+    Membre<Etiquette> absc{this, jeu::Controle::absc};
+    Membre<Etiquette> l01{this, jeu::Controle::l01};
+    Membre<Etiquette> l02{this, jeu::Controle::l02};
+    Membre<Etiquette> Label1{this, jeu::Controle::Label1};
+    Membre<Image> pt2{this, jeu::Controle::pt2};
+    Membre<Disque> preciz{this, jeu::Controle::preciz};
+    Membre<QProgressBar> jarre{this, jeu::Controle::jarre};
+    Membre<Etiquette> Label2{this, jeu::Controle::Label2};
+    Membre<Bouton> quit{this, jeu::Controle::quit};
+    Membre<QLineEdit> rep{this, jeu::Controle::rep};
+    Membre<Image> g05{this, jeu::Controle::g05};
 
     void departClick();
     void FormCreate();
@@ -58,7 +75,8 @@ public:
     void okClick();
     void quitClick();
 
-    QWidget* controle(jeu::Controle c) const { return controles_[jeu::indice(c)]; }
+    // Makes the control first if it has not been made yet.
+    QWidget* controle(jeu::Controle c) const;
     const jeu::Jeu& partie() const { return jeu_; }
 
     void montrer(jeu::Controle c, bool visible) override;
@@ -80,17 +98,20 @@ protected:
     void changeEvent(QEvent* evenement) override;
 
 private:
-    void creerControles();
+    // Makes a control as its line in the layout describes it.
+    QWidget* creer(const jeu::Disposition& d);
+    // What differs between the kinds of control.
     QWidget* creerControle(const jeu::Disposition& d);
-    // The named members, from the controls made in the layout's order.
-    void nommerControles();
-    void ordonnerTabulation();
+    // Where a control made late goes among those already made.
+    void ranger(const jeu::Disposition& d, QWidget* w);
+    Encres encres() const;
+    void encrer(const jeu::Disposition& d, QWidget* w, const Encres& encres);
     // The pictures' black and red in colours that stand out from the window's.
     void encrerDessins();
-    void relierEvenements();
 
     QWidget* surface_;
-    std::array<QWidget*, jeu::tousLesControles.size()> controles_{};
+    // Empty until the control is made.
+    mutable std::array<QWidget*, jeu::tousLesControles.size()> controles_{};
     QString titre_;
     jeu::Jeu jeu_;
 };

@@ -29,39 +29,43 @@ ACCUEIL = (
     "chaque bonne réponse rapporte 1 point."
 )
 
-# The window's 24 controls in the order they are made, which is the order in
-# which the bus lists them: the name the game knows each by, its role as a
-# screen reader says it, and its name in a window just opened.
+# The window's 24 controls: the name the game knows each by, its role as a
+# screen reader says it, its name in a window just opened (None where the game
+# rewrites it before the pupil can hear it), and its top-left corner in the
+# window, which tells the rewritten labels apart. The window makes a control
+# only when the game first uses it, so the bus lists those made so far.
 CONTROLES = [
-    ("dg", "image", "Droite graduée"),
-    ("g01", "image", "Graduation -2"),
-    ("g02", "image", "Graduation -1"),
-    ("g03", "image", "Graduation 0"),
-    ("g04", "image", "Graduation 1"),
-    ("welcome", "label", ACCUEIL),
-    ("pt", "image", "Point A"),
-    ("consigne", "label", "Placez le point A de façon à ce que son abscisse soit :"),
+    ("dg", "image", "Droite graduée", (72, 344)),
+    ("g01", "image", "Graduation -2", (110, 328)),
+    ("g02", "image", "Graduation -1", (310, 328)),
+    ("g03", "image", "Graduation 0", (510, 328)),
+    ("g04", "image", "Graduation 1", (711, 328)),
+    ("welcome", "label", ACCUEIL, (64, 8)),
+    ("pt", "image", "Point A", (62, 343)),
+    ("consigne", "label", None, (56, 232)),
     (
         "indic",
         "label",
         "(utilisez la barre de progression pour changer la position de A de droite à gauche)",
+        (56, 584),
     ),
-    ("absc", "label", ""),
-    ("l01", "label", "0"),
-    ("l02", "label", "1"),
-    ("Label1", "label", "Précision "),
-    ("pt2", "image", "Bonne position du point A"),
-    ("preciz", "image", IMPRECIS),
-    ("Label2", "label", "Votre score"),
-    ("g05", "image", "Graduation 2"),
-    ("depart", "push button", "Nouvelle série"),
-    ("potard", "slider", "Position du point A"),
-    ("valid", "push button", "Valider"),
-    ("ok", "push button", "OK"),
-    ("jarre", "progress bar", "Votre score"),
-    ("quit", "push button", "Quitter"),
-    ("rep", "text", "Abscisse du point A"),
+    ("absc", "label", None, (456, 232)),
+    ("l01", "label", "0", (504, 296)),
+    ("l02", "label", "1", (712, 296)),
+    ("Label1", "label", "Précision ", (440, 428)),
+    ("pt2", "image", "Bonne position du point A", (30, 343)),
+    ("preciz", "image", None, (528, 428)),
+    ("Label2", "label", "Votre score", (640, 264)),
+    ("g05", "image", "Graduation 2", (910, 328)),
+    ("depart", "push button", "Nouvelle série", (424, 112)),
+    ("potard", "slider", "Position du point A", (72, 400)),
+    ("valid", "push button", "Valider", (440, 472)),
+    ("ok", "push button", "OK", (440, 472)),
+    ("jarre", "progress bar", "Votre score", (736, 120)),
+    ("quit", "push button", "Quitter", (784, 576)),
+    ("rep", "text", "Abscisse du point A", (344, 224)),
 ]
+PAR_NOM = {nom: (role, entendu, coin) for nom, role, entendu, coin in CONTROLES}
 
 VISIBLES_AU_REPOS = {"welcome", "depart", "quit"}
 
@@ -136,10 +140,9 @@ class Partie:
     def trouver(self):
         """Waits for the program on the bus and names its controls."""
         self.application = attendre(self.chercher_application, "the program on the bus")
-        surface = attendre(
-            lambda: self.surface(self.application), "the window's 24 controls on the bus"
+        self.surface = attendre(
+            lambda: self.chercher_surface(self.application), "the window's surface on the bus"
         )
-        self.controles = {nom: surface[i] for i, (nom, _, _) in enumerate(CONTROLES)}
 
     def nom_change(self, evenement):
         # Qt sends the object itself along, not its new name: ask it.
@@ -153,21 +156,56 @@ class Partie:
         return None
 
     @staticmethod
-    def surface(objet):
-        """The one element whose children are the window's controls."""
-        if objet.childCount == len(CONTROLES):
-            return objet
+    def chercher_surface(objet):
+        """The one element whose children are the window's controls: the parent of
+        "Nouvelle série"."""
         for enfant in objet:
-            trouve = Partie.surface(enfant)
+            if enfant is None:
+                continue
+            if enfant.getRoleName() == "push button" and enfant.name == "Nouvelle série":
+                return objet
+            trouve = Partie.chercher_surface(enfant)
             if trouve is not None:
                 return trouve
         return None
 
+    def coin(self, objet):
+        x, y = objet.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        x0, y0 = self.surface.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+        return (x - x0, y - y0)
+
+    def faits(self):
+        """The controls made so far, by the game's names."""
+        for enfant in self.surface:
+            if enfant is not None and enfant not in self.controles.values():
+                nom = self.reconnaitre(enfant)
+                if nom is not None:
+                    self.controles[nom] = enfant
+        return self.controles
+
+    def reconnaitre(self, objet):
+        """A control's game name, from its role and its name; the two labels that
+        the game rewrites, from their place while they show (a hidden control's
+        place reads as the window's)."""
+        role = objet.getRoleName()
+        for nom, (role_attendu, entendu, coin) in PAR_NOM.items():
+            if role != role_attendu:
+                continue
+            if nom == "preciz":
+                if objet.name in (PRECIS, IMPRECIS):
+                    return nom
+            elif entendu is not None:
+                if objet.name == entendu:
+                    return nom
+            elif montre(objet) and self.coin(objet) == coin:
+                return nom
+        return None
+
     def __getitem__(self, nom):
-        return self.controles[nom]
+        return attendre(lambda: self.faits().get(nom), f"{nom} on the bus")
 
     def visibles(self):
-        return {nom for nom, objet in self.controles.items() if montre(objet)}
+        return {nom for nom, objet in self.faits().items() if montre(objet)}
 
     def fermer_le_message(self):
         """Dismisses the score message with its "OK" and waits for the idle window."""
@@ -190,20 +228,35 @@ class Partie:
 
 
 def au_repos(partie):
-    for nom, role, nom_entendu in CONTROLES:
-        objet = partie[nom]
-        lu = objet.getRoleName()
-        verifier(lu == role, f"{nom}: role {lu!r}, not {role!r}")
-        verifier(objet.name == nom_entendu, f"{nom}: name {objet.name!r}, not {nom_entendu!r}")
+    faits = partie.faits()
+    verifier(
+        set(faits) == VISIBLES_AU_REPOS and partie.surface.childCount == len(VISIBLES_AU_REPOS),
+        f"made at idle: {sorted(faits)} of {partie.surface.childCount}, "
+        f"not {sorted(VISIBLES_AU_REPOS)}",
+    )
     verifier(
         partie.visibles() == VISIBLES_AU_REPOS,
         f"showing at idle: {sorted(partie.visibles())}, not {sorted(VISIBLES_AU_REPOS)}",
     )
-    jarre = partie["jarre"].queryValue()
+    roles_et_noms(partie)
+
+
+def roles_et_noms(partie):
+    """Every control made so far says its role, and the name it has until the
+    game rewrites it."""
+    faits = partie.faits()
     verifier(
-        (jarre.currentValue, jarre.minimumValue, jarre.maximumValue) == (0, 0, 10),
-        "the gauge does not read 0 out of 0..10",
+        len(faits) == partie.surface.childCount,
+        f"{partie.surface.childCount} controls on the bus, {len(faits)} known: {sorted(faits)}",
     )
+    for nom, objet in faits.items():
+        role, entendu, _ = PAR_NOM[nom]
+        lu = objet.getRoleName()
+        verifier(lu == role, f"{nom}: role {lu!r}, not {role!r}")
+        if entendu is not None:
+            verifier(objet.name == entendu, f"{nom}: name {objet.name!r}, not {entendu!r}")
+    if "preciz" in faits:
+        verifier(faits["preciz"].name in (PRECIS, IMPRECIS), "the disc says neither of its words")
 
 
 def placer_au_curseur(partie, position):
@@ -250,6 +303,12 @@ def une_serie(partie):
     appuyer(partie["depart"])
     attendre(lambda: "valid" in partie.visibles(), "Valider shown after Nouvelle série")
     verifier("depart" not in partie.visibles(), "Nouvelle série still shown in a series")
+    roles_et_noms(partie)
+    jarre = partie["jarre"].queryValue()
+    verifier(
+        (jarre.currentValue, jarre.minimumValue, jarre.maximumValue) == (0, 0, 10),
+        "the gauge does not read 0 out of 0..10",
+    )
 
     for numero in range(1, 11):
         a_placer = "potard" in partie.visibles()

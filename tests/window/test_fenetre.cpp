@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -213,11 +214,13 @@ class TestFenetre : public QObject {
 private slots:
     void controles_data();
     void controles();
+    void auDepartSeulLAccueilEstFait();
     void police();
     void etiquettesSuiventLeurTexte_data();
     void etiquettesSuiventLeurTexte();
     void accueilSurPlusieursLignes();
     void reglages();
+    void ordreDeTabulation_data();
     void ordreDeTabulation();
     void fenetre();
     void barresDeDefilement();
@@ -312,6 +315,11 @@ void TestFenetre::controles() {
     Tfm fm(QStringLiteral("Essai"), [] { return 1U; });
     QWidget* surface = surfaceDe(fm);
     QVERIFY(surface != nullptr);
+    // The hidden controls are made when first used; made here in the reverse of
+    // the table's order, each must still take its place among the others.
+    for (auto d = jeu::disposition.rbegin(); d != jeu::disposition.rend(); ++d) {
+        fm.controle(d->controle);
+    }
     auto* w = fm.findChild<QWidget*>(nom);
     QVERIFY(w != nullptr);
     const std::optional<Controle> c = controleNomme(nom);
@@ -356,6 +364,23 @@ void TestFenetre::controles() {
         QVERIFY(!bouton->isDefault());
         QVERIFY(!bouton->autoDefault());
     }
+}
+
+void TestFenetre::auDepartSeulLAccueilEstFait() {
+    // Start-up makes only what it shows; hiding a control never shown makes nothing.
+    Tfm fm(QStringLiteral("Essai"), [] { return 1U; });
+    for (Controle c : jeu::tousLesControles) {
+        if (c != Controle::welcome && c != Controle::depart && c != Controle::quit) {
+            fm.montrer(c, false);
+        }
+    }
+    QStringList faits;
+    for (const QWidget* w :
+         surfaceDe(fm)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        faits.append(w->objectName());
+    }
+    QCOMPARE(faits, QStringList({QStringLiteral("welcome"), QStringLiteral("depart"),
+                                 QStringLiteral("quit")}));
 }
 
 void TestFenetre::police() {
@@ -514,9 +539,21 @@ void TestFenetre::reglages() {
     QCOMPARE(fm.texteRep(), reponseLongue);
 }
 
+void TestFenetre::ordreDeTabulation_data() {
+    QTest::addColumn<bool>("aRebours");
+    QTest::newRow("montres dans l'ordre") << false;
+    // Each control made late must still find its place among those already made.
+    QTest::newRow("montres a rebours") << true;
+}
+
 void TestFenetre::ordreDeTabulation() {
+    QFETCH(bool, aRebours);
     Tfm fm(QStringLiteral("Essai"), [] { return 1U; });
-    for (Controle c : jeu::tousLesControles) {
+    QList<Controle> aMontrer(jeu::tousLesControles.begin(), jeu::tousLesControles.end());
+    if (aRebours) {
+        std::reverse(aMontrer.begin(), aMontrer.end());
+    }
+    for (Controle c : aMontrer) {
         fm.montrer(c, true);
     }
     QVERIFY(montrerEnGrand(fm));
