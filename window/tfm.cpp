@@ -197,6 +197,7 @@ void Tfm::relierEvenements() {
     connect(ok, &QPushButton::clicked, this, &Tfm::okClick);
     connect(quit, &QPushButton::clicked, this, &Tfm::quitClick);
     connect(potard, &QSlider::valueChanged, this, &Tfm::potardChange);
+    connect(potard, &Potard::pasSurPlace, this, &Tfm::potardChange);
     connect(potard, &Potard::actionTerminee, this, &Tfm::potardChange);
 }
 

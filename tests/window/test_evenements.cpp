@@ -272,14 +272,49 @@ private slots:
         QCOMPARE(controleEnFocus(), fm->potard);
     }
 
-    void uneToucheAuBoutDuPotardColoreQuandMeme() {
+    // At an end, a key that cannot move the slider is answered all the same: on its
+    // press, on each auto-repeat, and once more at its release.
+    void uneToucheAuBoutDuPotardEstQuandMemeSignalee_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("touche");
+        QTest::newRow("gauche a 0") << 0 << int(Qt::Key_Left);
+        QTest::newRow("haut a 0") << 0 << int(Qt::Key_Up);
+        QTest::newRow("page precedente a 0") << 0 << int(Qt::Key_PageUp);
+        QTest::newRow("debut a 0") << 0 << int(Qt::Key_Home);
+        QTest::newRow("droite a 900") << 900 << int(Qt::Key_Right);
+        QTest::newRow("bas a 900") << 900 << int(Qt::Key_Down);
+        QTest::newRow("page suivante a 900") << 900 << int(Qt::Key_PageDown);
+        QTest::newRow("fin a 900") << 900 << int(Qt::Key_End);
+    }
+    void uneToucheAuBoutDuPotardEstQuandMemeSignalee() {
+        QFETCH(int, position);
+        QFETCH(int, touche);
         ouvrir(graineOu(premiereAPlacer));
         cliquer(fm->depart);
+        // The first question stands at 0 and nothing has coloured the disc yet.
         QCOMPARE(fm->couleurDisque(), jeu::rouge);
+        fm->placerPotard(position);
+        fm->colorerDisque(jeu::rouge);
         fm->potard->setFocus();
-        QTest::keyClick(fm->potard, Qt::Key_Left);
-        QCOMPARE(fm->potard->value(), 0);
+        QSignalSpy deplacements(fm->potard, &QSlider::valueChanged);
+        QSignalSpy surPlace(fm->potard, &Potard::pasSurPlace);
+        QSignalSpy fins(fm->potard, &Potard::actionTerminee);
+        const auto cle = static_cast<Qt::Key>(touche);
+
+        QTest::keyPress(fm->potard, cle);
+        QCOMPARE(fm->potard->value(), position);
+        QCOMPARE(surPlace.size(), 1);
+        QCOMPARE(fins.size(), 0);
         QCOMPARE(fm->couleurDisque(), jeu::vert);
+
+        QKeyEvent repetition(QEvent::KeyPress, touche, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(fm->potard, &repetition);
+        QCOMPARE(surPlace.size(), 2);
+
+        QTest::keyRelease(fm->potard, cle);
+        QCOMPARE(fins.size(), 1);
+        QCOMPARE(deplacements.size(), 0);
+        QCOMPARE(fm->potard->value(), position);
     }
 
     void rienNeSeFaitDerriereUneBoite() {
