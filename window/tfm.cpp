@@ -7,6 +7,7 @@
 #include "etiquette.h"
 #include "image.h"
 #include "potard.h"
+#include "surface.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -20,8 +21,6 @@ using jeu::Controle;
 
 namespace {
 
-// What every control shows at its own size needs this much of the client area.
-constexpr QSize tailleDuDessin{985, 609};
 // The slider may be taller than its designed 9 pixels for Qt to draw its ticks,
 // but must stop short of "Précision " below it.
 constexpr int hauteurMaxPotard = 28;
@@ -67,15 +66,13 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setPalette(palette);
     setFont(policeDuJeu());
 
-    // Scroll bars appear when the client area is smaller than the drawing; the
-    // controls keep their coordinates inside it.
+    // Scroll bars appear when the client area is smaller than the extent of the
+    // visible controls; the controls keep their coordinates inside it.
     auto* zone = new QScrollArea(this);
     zone->setFrameShape(QFrame::NoFrame);
     zone->setFocusPolicy(Qt::NoFocus);
     zone->setWidgetResizable(true);
-    surface_ = new QWidget;
-    surface_->setMinimumSize(tailleDuDessin);
-    surface_->setAutoFillBackground(true);
+    surface_ = new Surface;
     zone->setWidget(surface_);
     setCentralWidget(zone);
 

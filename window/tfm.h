@@ -15,6 +15,7 @@ class Potard;
 class QLineEdit;
 class QProgressBar;
 class QWidget;
+class Surface;
 
 // The game's one window: its 24 controls at their fixed places, and the window
 // interface through which the game core drives them.
@@ -78,7 +79,7 @@ private:
     void creerControles();
     void relierEvenements();
 
-    QWidget* surface_;
+    Surface* surface_;
     std::array<QWidget*, jeu::tousLesControles.size()> controles_{};
     QString titre_;
     jeu::Jeu jeu_;
