@@ -1,6 +1,9 @@
 #include "surface.h"
 
 #include <QChildEvent>
+#include <QFocusEvent>
+
+#include <utility>
 
 Surface::Surface() {
     setAutoFillBackground(true);
@@ -44,4 +47,31 @@ void Surface::suivreLesControles() {
         etendue_ = etendue;
         updateGeometry();
     }
+}
+
+void Surface::prendreLeFocus() {
+    garderAuRetour_ = !window()->isActiveWindow();
+    setFocus();
+}
+
+void Surface::focusInEvent(QFocusEvent* evenement) {
+    QWidget::focusInEvent(evenement);
+    if (evenement->reason() != Qt::ActiveWindowFocusReason ||
+        std::exchange(garderAuRetour_, false)) {
+        return;
+    }
+    if (QWidget* arret = premierArret()) {
+        arret->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+// The focus chain runs in tab order from the surface through its controls.
+QWidget* Surface::premierArret() const {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0) {
+            return w;
+        }
+    }
+    return nullptr;
 }

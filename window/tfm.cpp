@@ -228,7 +228,7 @@ void Tfm::montrer(Controle c, bool visible) {
     // active yet, and would give the focus to the next control ("OK", "Quitter")
     // once active again.
     if (!visible && w == focusWidget()) {
-        surface_->setFocus();
+        surface_->prendreLeFocus();
     }
     w->setVisible(visible);
 }

@@ -26,6 +26,9 @@ namespace {
 
 enum class Geste { clicOk, espace, entree, echap, fermeture };
 
+// Where the focus stood before the pupil went to another application.
+enum class AvantLeDepart { serieCommencee, reponseEnFocus, apresNonRegardez };
+
 struct Boite {
     QString titre;
     QString texte;
@@ -117,6 +120,7 @@ bool premiereALire(const jeu::Serie& s) {
 } // namespace
 
 Q_DECLARE_METATYPE(Geste)
+Q_DECLARE_METATYPE(AvantLeDepart)
 
 class TestEvenements : public QObject {
     Q_OBJECT
@@ -147,6 +151,16 @@ private:
     void reactiver() {
         fm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fm.get()));
+    }
+
+    // The pupil goes to another application and comes back.
+    void allerEtRevenir() {
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        QVERIFY(!fm->isActiveWindow());
+        reactiver();
     }
 
     void placerAuClavier(int position) {
@@ -476,6 +490,51 @@ private slots:
         QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
         QVERIFY(fm->isVisible());
         QVERIFY(!fm->depart->isHidden());
+    }
+
+    // Back in the window, the focus goes to the control that last had it or, if
+    // none has it, to the first visible tab stop; right after a message box, though,
+    // no control has it (above).
+    void auRetourLeFocusVaAuDernierControleOuAuPremierArret_data() {
+        QTest::addColumn<bool>("aPlacer");
+        QTest::addColumn<AvantLeDepart>("avant");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("placer, Nouvelle serie cachee")
+            << true << AvantLeDepart::serieCommencee << "potard";
+        QTest::newRow("lire, Nouvelle serie cachee")
+            << false << AvantLeDepart::serieCommencee << "valid";
+        QTest::newRow("lire, la reponse avait le focus")
+            << false << AvantLeDepart::reponseEnFocus << "rep";
+        QTest::newRow("placer, apres Non, regardez")
+            << true << AvantLeDepart::apresNonRegardez << "potard";
+        QTest::newRow("lire, apres Non, regardez")
+            << false << AvantLeDepart::apresNonRegardez << "ok";
+    }
+    void auRetourLeFocusVaAuDernierControleOuAuPremierArret() {
+        QFETCH(bool, aPlacer);
+        QFETCH(AvantLeDepart, avant);
+        QFETCH(QString, attendu);
+        ouvrir(graineOu(aPlacer ? premiereAPlacer : premiereALire));
+        Eleve eleve(Geste::echap);
+        QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
+        QCOMPARE(controleEnFocus(), nullptr);
+        if (avant == AvantLeDepart::reponseEnFocus) {
+            cliquer(fm->rep);
+            QCOMPARE(controleEnFocus(), fm->rep);
+        }
+        if (avant == AvantLeDepart::apresNonRegardez) {
+            if (aPlacer) {
+                fm->placerPotard(20); // green, and no question asks -2.1
+            }
+            cliquerParLaFenetre(fm->valid);
+            QCOMPARE(eleve.textes(), QStringList{"Non, regardez..."});
+            reactiver();
+            QCOMPARE(controleEnFocus(), nullptr);
+        }
+
+        allerEtRevenir();
+        QVERIFY(controleEnFocus() != nullptr);
+        QCOMPARE(controleEnFocus()->objectName(), attendu);
     }
 
     void seulsLePotardEtLeDisqueOntUneBulle() {
