@@ -2,6 +2,7 @@
 
 #include "boite_message.h"
 #include "bouton.h"
+#include "bulles.h"
 #include "dessins.h"
 #include "disque.h"
 #include "etiquette.h"
@@ -77,6 +78,7 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setCentralWidget(zone);
 
     creerControles();
+    new Bulles(this);
     relierEvenements();
     move(102, -10);
     resize(865, 705);
