@@ -1,6 +1,7 @@
 #include "tfm.h"
 
 #include "boite_message.h"
+#include "bornes_restaurees.h"
 #include "bouton.h"
 #include "bulles.h"
 #include "dessins.h"
@@ -80,8 +81,7 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     creerControles();
     new Bulles(this);
     relierEvenements();
-    move(102, -10);
-    resize(865, 705);
+    new BornesRestaurees(this, QRect(102, -10, 865, 705));
     FormCreate();
 }
 
