@@ -79,8 +79,9 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setCentralWidget(zone);
 
     creerControles();
-    new Bulles(this);
     relierEvenements();
+    // Both owned by the window.
+    new Bulles(this);
     new BornesRestaurees(this, QRect(102, -10, 865, 705));
     FormCreate();
 }
