@@ -45,7 +45,7 @@ private:
 };
 
 int dansLeJeu(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationJeu application(argc, argv);
     Tfm fm(preparerApplication());
     // The drawing surface, inside the scroll area that is the central widget.
     auto* zone = qobject_cast<QScrollArea*>(fm.centralWidget());
@@ -55,7 +55,7 @@ int dansLeJeu(int argc, char* argv[]) {
     }
     PremierePeinture attente(zone->widget());
     fm.showMaximized();
-    application.exec();
+    QApplication::exec();
     return 0;
 }
 

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QPixmap>
 
+ApplicationJeu::ApplicationJeu(int argc, char* argv[])
+    : argc_(argc > 0 ? 1 : 0), argv_{argc > 0 ? argv[0] : nullptr, nullptr},
+      application_(argc_, argv_.data()) {}
+
 QString preparerApplication() {
     QApplication::setStyle(new StyleJeu);
     installerAccessibilite();

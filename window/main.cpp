@@ -4,12 +4,12 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationJeu application(argc, argv);
     // Ties the window to its menu entry, where the desktop asks (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvelane.Korvelane"));
     Tfm fm(preparerApplication());
     fm.showMaximized();
-    application.exec();
+    QApplication::exec();
     // Nothing can fail that the pupil should hear about from the shell.
     return 0;
 }

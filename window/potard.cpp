@@ -36,7 +36,11 @@ std::optional<QAbstractSlider::SliderAction> Potard::actionDeTouche(int touche) 
 
 void Potard::keyPressEvent(QKeyEvent* evenement) {
     if (const auto action = actionDeTouche(evenement->key())) {
+        const int avant = value();
         triggerAction(*action);
+        if (value() == avant) {
+            emit pasSurPlace();
+        }
         evenement->accept();
         return;
     }

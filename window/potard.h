@@ -5,7 +5,8 @@
 #include <optional>
 
 // The horizontal slider that moves point A. Its keys go the way the pupil reads
-// the line, left and up towards the minimum; and every key press or mouse action
+// the line, left and up towards the minimum. Every key press step is reported,
+// also one that cannot move it past an end, and every key press or mouse action
 // ends with one more report of the position reached, even where it did not move.
 class Potard : public QSlider {
     Q_OBJECT
@@ -13,6 +14,9 @@ public:
     explicit Potard(QWidget* parent);
 
 signals:
+    // A key press step that left the slider where it was, at an end: Qt's
+    // valueChanged says nothing of it.
+    void pasSurPlace();
     void actionTerminee();
 
 protected:

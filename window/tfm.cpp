@@ -1,7 +1,9 @@
 #include "tfm.h"
 
 #include "boite_message.h"
+#include "bornes_restaurees.h"
 #include "bouton.h"
+#include "bulles.h"
 #include "dessins_qt.h"
 #include "disposition.h"
 #include "disque.h"
@@ -9,6 +11,7 @@
 #include "image.h"
 #include "lisibilite.h"
 #include "potard.h"
+#include "surface.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -93,15 +96,13 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     setWindowIcon(QPixmap::fromImage(dessins::iconeFenetre()));
     setFont(policeDuJeu());
 
-    // Scroll bars appear when the client area is smaller than the drawing; the
-    // controls keep their coordinates inside it.
+    // Scroll bars appear when the client area is smaller than the extent of the
+    // visible controls; the controls keep their coordinates inside it.
     auto* zone = new QScrollArea(this);
     zone->setFrameShape(QFrame::NoFrame);
     zone->setFocusPolicy(Qt::NoFocus);
     zone->setWidgetResizable(true);
-    surface_ = new QWidget;
-    surface_->setMinimumSize(jeu::tailleDuDessin.largeur, jeu::tailleDuDessin.hauteur);
-    surface_->setAutoFillBackground(true);
+    surface_ = new Surface;
     zone->setWidget(surface_);
     setCentralWidget(zone);
 
@@ -115,8 +116,9 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     }
     depart->setFocus();
     setPalette(paletteDuJeu(QApplication::palette(this)));
-    move(102, -10);
-    resize(865, 705);
+    // Both owned by the window.
+    new Bulles(this);
+    new BornesRestaurees(this, QRect(102, -10, 865, 705));
     FormCreate();
 }
 
@@ -188,6 +190,7 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         curseur->setGeometry(r.gauche, r.haut, r.largeur,
                              std::min(curseur->sizeHint().height(), hauteurMaxPotard));
         connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
+        connect(curseur, &Potard::pasSurPlace, this, &Tfm::potardChange);
         connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
         return curseur;
     }
@@ -315,7 +318,7 @@ void Tfm::montrer(Controle c, bool visible) {
     // active yet, and would give the focus to the next control ("OK", "Quitter")
     // once active again.
     if (!visible && w == focusWidget()) {
-        surface_->setFocus();
+        surface_->prendreLeFocus();
     }
     w->setVisible(visible);
 }

@@ -17,6 +17,7 @@ class Potard;
 class QLineEdit;
 class QProgressBar;
 class QWidget;
+class Surface;
 
 // The game's one window: its 24 controls at their fixed places, and the window
 // interface through which the game core drives them.
@@ -109,7 +110,7 @@ private:
     // The pictures' black and red in colours that stand out from the window's.
     void encrerDessins();
 
-    QWidget* surface_;
+    Surface* surface_;
     // Empty until the control is made.
     mutable std::array<QWidget*, jeu::tousLesControles.size()> controles_{};
     QString titre_;

@@ -343,6 +343,7 @@ void Pupille::ouvrir() {
     QObject::connect(fm->ok, &QPushButton::clicked, [this] { ++compte_.okClick; });
     QObject::connect(fm->quit, &QPushButton::clicked, [this] { ++compte_.quitClick; });
     QObject::connect(fm->potard, &QSlider::valueChanged, [this] { ++compte_.potardChange; });
+    QObject::connect(fm->potard, &Potard::pasSurPlace, [this] { ++compte_.potardChange; });
     QObject::connect(fm->potard, &Potard::actionTerminee, [this] { ++compte_.potardChange; });
     potardALOuverture_ = compte_.potardChange;
 

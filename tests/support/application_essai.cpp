@@ -1,7 +1,5 @@
 #include "application_essai.h"
 
-#include "application.h"
-
 ApplicationEssai::ApplicationEssai(int& argc, char** argv)
     : application_(sansEcranParDefaut(argc), argv) {
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QApplication>
+#include "application.h"
 
 // The game's application as the window tests need it: headless unless told
 // otherwise (also when ctest lists a program's cases at build time), set up as the
-// program sets it up, and still running after a test closes its last window.
+// program sets it up, and still running after a test closes its last window. Like
+// the program's, it reads nothing of the command line, which is Qt Test's.
 class ApplicationEssai {
 public:
     ApplicationEssai(int& argc, char** argv);
@@ -12,7 +13,7 @@ public:
 private:
     static int& sansEcranParDefaut(int& argc);
 
-    QApplication application_;
+    ApplicationJeu application_;
 };
 
 // main() for a Qt Test class that drives the game's window.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the built program as a pupil would, in a real X server: start it under
-# another file name, start a series, validate, dismiss the message box, quit.
+# another file name and with Qt's own options, which it must not heed, start a
+# series, validate, dismiss the message box, quit.
 # Usage: bout_en_bout.sh PROGRAM
 set -euo pipefail
 
@@ -21,7 +22,8 @@ echec() { echo "FAIL: $*" >&2; exit 1; }
 # The message boxes carry the title made from this file name.
 cp "$1" "$dossier/NOMBRES.V2"
 unset QT_QPA_PLATFORM
-"$dossier/NOMBRES.V2" &
+# -qwindowtitle would retitle the window that the search below looks for.
+"$dossier/NOMBRES.V2" -qwindowtitle Autre -reverse &
 pid=$!
 
 fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^KORVELANE$' | head -n 1) ||

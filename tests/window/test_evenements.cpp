@@ -26,6 +26,9 @@ namespace {
 
 enum class Geste { clicOk, espace, entree, echap, fermeture };
 
+// Where the focus stood before the pupil went to another application.
+enum class AvantLeDepart { serieCommencee, reponseEnFocus, apresNonRegardez };
+
 struct Boite {
     QString titre;
     QString texte;
@@ -117,6 +120,7 @@ bool premiereALire(const jeu::Serie& s) {
 } // namespace
 
 Q_DECLARE_METATYPE(Geste)
+Q_DECLARE_METATYPE(AvantLeDepart)
 
 class TestEvenements : public QObject {
     Q_OBJECT
@@ -147,6 +151,16 @@ private:
     void reactiver() {
         fm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fm.get()));
+    }
+
+    // The pupil goes to another application and comes back.
+    void allerEtRevenir() {
+        QWidget autre;
+        autre.show();
+        autre.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&autre));
+        QVERIFY(!fm->isActiveWindow());
+        reactiver();
     }
 
     void placerAuClavier(int position) {
@@ -272,14 +286,49 @@ private slots:
         QCOMPARE(controleEnFocus(), fm->potard);
     }
 
-    void uneToucheAuBoutDuPotardColoreQuandMeme() {
+    // At an end, a key that cannot move the slider is answered all the same: on its
+    // press, on each auto-repeat, and once more at its release.
+    void uneToucheAuBoutDuPotardEstQuandMemeSignalee_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("touche");
+        QTest::newRow("gauche a 0") << 0 << int(Qt::Key_Left);
+        QTest::newRow("haut a 0") << 0 << int(Qt::Key_Up);
+        QTest::newRow("page precedente a 0") << 0 << int(Qt::Key_PageUp);
+        QTest::newRow("debut a 0") << 0 << int(Qt::Key_Home);
+        QTest::newRow("droite a 900") << 900 << int(Qt::Key_Right);
+        QTest::newRow("bas a 900") << 900 << int(Qt::Key_Down);
+        QTest::newRow("page suivante a 900") << 900 << int(Qt::Key_PageDown);
+        QTest::newRow("fin a 900") << 900 << int(Qt::Key_End);
+    }
+    void uneToucheAuBoutDuPotardEstQuandMemeSignalee() {
+        QFETCH(int, position);
+        QFETCH(int, touche);
         ouvrir(graineOu(premiereAPlacer));
         cliquer(fm->depart);
+        // The first question stands at 0 and nothing has coloured the disc yet.
         QCOMPARE(fm->couleurDisque(), jeu::rouge);
+        fm->placerPotard(position);
+        fm->colorerDisque(jeu::rouge);
         fm->potard->setFocus();
-        QTest::keyClick(fm->potard, Qt::Key_Left);
-        QCOMPARE(fm->potard->value(), 0);
+        QSignalSpy deplacements(fm->potard, &QSlider::valueChanged);
+        QSignalSpy surPlace(fm->potard, &Potard::pasSurPlace);
+        QSignalSpy fins(fm->potard, &Potard::actionTerminee);
+        const auto cle = static_cast<Qt::Key>(touche);
+
+        QTest::keyPress(fm->potard, cle);
+        QCOMPARE(fm->potard->value(), position);
+        QCOMPARE(surPlace.size(), 1);
+        QCOMPARE(fins.size(), 0);
         QCOMPARE(fm->couleurDisque(), jeu::vert);
+
+        QKeyEvent repetition(QEvent::KeyPress, touche, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(fm->potard, &repetition);
+        QCOMPARE(surPlace.size(), 2);
+
+        QTest::keyRelease(fm->potard, cle);
+        QCOMPARE(fins.size(), 1);
+        QCOMPARE(deplacements.size(), 0);
+        QCOMPARE(fm->potard->value(), position);
     }
 
     void rienNeSeFaitDerriereUneBoite() {
@@ -441,6 +490,51 @@ private slots:
         QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
         QVERIFY(fm->isVisible());
         QVERIFY(!fm->depart->isHidden());
+    }
+
+    // Back in the window, the focus goes to the control that last had it or, if
+    // none has it, to the first visible tab stop; right after a message box, though,
+    // no control has it (above).
+    void auRetourLeFocusVaAuDernierControleOuAuPremierArret_data() {
+        QTest::addColumn<bool>("aPlacer");
+        QTest::addColumn<AvantLeDepart>("avant");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("placer, Nouvelle serie cachee")
+            << true << AvantLeDepart::serieCommencee << "potard";
+        QTest::newRow("lire, Nouvelle serie cachee")
+            << false << AvantLeDepart::serieCommencee << "valid";
+        QTest::newRow("lire, la reponse avait le focus")
+            << false << AvantLeDepart::reponseEnFocus << "rep";
+        QTest::newRow("placer, apres Non, regardez")
+            << true << AvantLeDepart::apresNonRegardez << "potard";
+        QTest::newRow("lire, apres Non, regardez")
+            << false << AvantLeDepart::apresNonRegardez << "ok";
+    }
+    void auRetourLeFocusVaAuDernierControleOuAuPremierArret() {
+        QFETCH(bool, aPlacer);
+        QFETCH(AvantLeDepart, avant);
+        QFETCH(QString, attendu);
+        ouvrir(graineOu(aPlacer ? premiereAPlacer : premiereALire));
+        Eleve eleve(Geste::echap);
+        QTest::keyClick(fm->windowHandle(), Qt::Key_Space);
+        QCOMPARE(controleEnFocus(), nullptr);
+        if (avant == AvantLeDepart::reponseEnFocus) {
+            cliquer(fm->rep);
+            QCOMPARE(controleEnFocus(), fm->rep);
+        }
+        if (avant == AvantLeDepart::apresNonRegardez) {
+            if (aPlacer) {
+                fm->placerPotard(20); // green, and no question asks -2.1
+            }
+            cliquerParLaFenetre(fm->valid);
+            QCOMPARE(eleve.textes(), QStringList{"Non, regardez..."});
+            reactiver();
+            QCOMPARE(controleEnFocus(), nullptr);
+        }
+
+        allerEtRevenir();
+        QVERIFY(controleEnFocus() != nullptr);
+        QCOMPARE(controleEnFocus()->objectName(), attendu);
     }
 
     void seulsLePotardEtLeDisqueOntUneBulle() {

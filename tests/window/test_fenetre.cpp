@@ -3,6 +3,7 @@
 #include "controle.h"
 #include "dessins_qt.h"
 #include "disque.h"
+#include "graine_voulue.h"
 #include "potard.h"
 #include "tfm.h"
 
@@ -223,6 +224,7 @@ private slots:
     void ordreDeTabulation_data();
     void ordreDeTabulation();
     void fenetre();
+    void etendueDesControles();
     void barresDeDefilement();
     void droiteGraduee();
     void pointSurChaqueGraduation();
@@ -591,7 +593,7 @@ void TestFenetre::fenetre() {
 
     QWidget* surface = surfaceDe(fm);
     QVERIFY(surface != nullptr);
-    QCOMPARE(surface->minimumSize(), QSize(985, 609));
+    QCOMPARE(surface->minimumSizeHint(), QSize(905, 609));
     QVERIFY(surface->autoFillBackground());
     QCOMPARE(surface->palette().color(QPalette::Window), QColor(210, 200, 180));
 
@@ -602,24 +604,69 @@ void TestFenetre::fenetre() {
     }
 }
 
+// The extent that the scroll area scrolls over is the bounding box of the visible
+// controls from the client area's origin.
+void TestFenetre::etendueDesControles() {
+    const std::uint32_t graine = graineOu([](const jeu::Serie& s) { return s[1].aPlacer; });
+    Tfm fm(QStringLiteral("Essai"), [graine] { return graine; });
+    const QWidget* surface = surfaceDe(fm);
+    QVERIFY(surface != nullptr);
+    // Idle, "Quitter" reaches furthest right and down.
+    QCOMPARE(surface->minimumSizeHint(), QSize(905, 609));
+    fm.departClick();
+    // The slider's right edge.
+    QCOMPARE(surface->minimumSizeHint(), QSize(985, 609));
+    fm.montrer(Controle::potard, false);
+    // The line picture's right edge.
+    QCOMPARE(surface->minimumSizeHint(), QSize(977, 609));
+
+    // A label that grows past every other control widens it, and narrows it again.
+    fm.ecrire(Controle::consigne, std::string(120, 'm'));
+    QVERIFY(fm.controle(Controle::consigne)->geometry().right() > 977);
+    QCOMPARE(surface->minimumSizeHint(),
+             QSize(fm.controle(Controle::consigne)->geometry().right() + 1, 609));
+    fm.ecrire(Controle::consigne, "court");
+    QCOMPARE(surface->minimumSizeHint(), QSize(977, 609));
+}
+
 void TestFenetre::barresDeDefilement() {
-    Tfm fm(QStringLiteral("Essai"), [] { return 1U; });
+    const std::uint32_t graine = graineOu([](const jeu::Serie& s) { return s[1].aPlacer; });
+    Tfm fm(QStringLiteral("Essai"), [graine] { return graine; });
     auto* zone = qobject_cast<QScrollArea*>(fm.centralWidget());
     QVERIFY(zone != nullptr);
+    const QScrollBar* horizontale = zone->horizontalScrollBar();
+    const QScrollBar* verticale = zone->verticalScrollBar();
 
-    // The restored size is narrower than the drawing, but tall enough for it.
+    // The restored size is narrower than the controls, but tall enough for them;
+    // the scroll bar follows the controls as the game shows and hides them.
     fm.resize(865, 705);
     fm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fm));
     QCoreApplication::processEvents();
-    QVERIFY(zone->horizontalScrollBar()->isVisible());
-    QVERIFY(!zone->verticalScrollBar()->isVisible());
-    QCOMPARE(zone->horizontalScrollBar()->maximum(), 985 - zone->viewport()->width());
+    QVERIFY(horizontale->isVisible());
+    QVERIFY(!verticale->isVisible());
+    QCOMPARE(horizontale->maximum(), 905 - zone->viewport()->width());
+    fm.departClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(horizontale->maximum(), 985 - zone->viewport()->width());
+
+    // A netbook's 1024 x 600 screen, maximised: the height needs scrolling, the width
+    // does not, in a question as well as idle.
+    fm.resize(1024, 540);
+    QCoreApplication::processEvents();
+    QVERIFY(verticale->isVisible());
+    QVERIFY(!horizontale->isVisible());
+    fm.okClick();
+    fm.montrer(Controle::potard, false);
+    fm.montrer(Controle::depart, true);
+    QCoreApplication::processEvents();
+    QVERIFY(verticale->isVisible());
+    QVERIFY(!horizontale->isVisible());
 
     fm.resize(1100, 800);
     QCoreApplication::processEvents();
-    QVERIFY(!zone->horizontalScrollBar()->isVisible());
-    QVERIFY(!zone->verticalScrollBar()->isVisible());
+    QVERIFY(!horizontale->isVisible());
+    QVERIFY(!verticale->isVisible());
 }
 
 void TestFenetre::droiteGraduee() {

@@ -1,0 +1,166 @@
+#include "bulles.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QTimerEvent>
+#include <QToolTip>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The box that Qt draws its tooltips in: the style's tooltip panel, colours
+// and font.
+class BoiteBulle : public QLabel {
+public:
+    explicit BoiteBulle(QWidget* fenetre) : QLabel(fenetre, Qt::ToolTip) {
+        setTextFormat(Qt::PlainText);
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setMargin(1 + style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this));
+        setIndent(1);
+        setWindowOpacity(style()->styleHint(QStyle::SH_ToolTipLabel_Opacity, nullptr, this) /
+                         255.0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override {
+        QStylePainter peintre(this);
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        peintre.drawPrimitive(QStyle::PE_PanelTipLabel, option);
+        peintre.end();
+        QLabel::paintEvent(evenement);
+    }
+};
+
+} // namespace
+
+Bulles::Bulles(QWidget* fenetre)
+    : QObject(fenetre), fenetre_(fenetre), boite_(new BoiteBulle(fenetre)) {
+    qApp->installEventFilter(this);
+}
+
+bool Bulles::eventFilter(QObject* objet, QEvent* evenement) {
+    switch (evenement->type()) {
+    case QEvent::ToolTip:
+        // Qt's own tooltip would show as well.
+        return objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == fenetre_;
+    case QEvent::MouseMove:
+        // Seen once per move, on its way to the window.
+        if (objet == fenetre_->windowHandle()) {
+            const auto* souris = static_cast<QMouseEvent*>(evenement);
+            if (souris->buttons() == Qt::NoButton) {
+                pointeurBouge(souris->position().toPoint(), souris->globalPosition().toPoint());
+            } else {
+                oublier();
+            }
+        }
+        break;
+    case QEvent::Leave:
+        if (objet == fenetre_->windowHandle()) {
+            oublier();
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (objet == fenetre_) {
+            oublier();
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        oublier();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Bulles::timerEvent(QTimerEvent* evenement) {
+    if (evenement->timerId() == pause_.timerId()) {
+        pause_.stop();
+        if (vise_ != nullptr && vise_->isVisible() && fenetre_->isActiveWindow()) {
+            montrer(vise_);
+        }
+    } else if (evenement->timerId() == duree_.timerId()) {
+        cacher();
+    }
+}
+
+void Bulles::pointeurBouge(QPoint dansLaFenetre, QPoint global) {
+    pointeur_ = global;
+    QWidget* controle = controleAvecBulle(dansLaFenetre);
+    vise_ = controle;
+    if (boite_->isVisible()) {
+        if (controle == montre_) {
+            return;
+        }
+        if (controle != nullptr) {
+            montrer(controle);
+            return;
+        }
+        cacher();
+    }
+    if (controle != nullptr) {
+        pause_.start(
+            controle->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, controle), this);
+    } else {
+        pause_.stop();
+    }
+}
+
+QWidget* Bulles::controleAvecBulle(QPoint dansLaFenetre) const {
+    for (QWidget* w = fenetre_->childAt(dansLaFenetre); w != nullptr && w != fenetre_;
+         w = w->parentWidget()) {
+        if (!w->toolTip().isEmpty()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void Bulles::montrer(QWidget* controle) {
+    boite_->setText(controle->toolTip());
+    boite_->adjustSize();
+    boite_->move(coinDeLaBoite());
+    boite_->show();
+    montre_ = controle;
+    if (controle->toolTipDuration() > 0) {
+        duree_.start(controle->toolTipDuration(), this);
+    }
+}
+
+// Just below the pointer, where Qt puts its tooltips, and within the screen.
+QPoint Bulles::coinDeLaBoite() const {
+    const QScreen* ecran = QGuiApplication::screenAt(pointeur_);
+    const QRect place = (ecran != nullptr ? ecran : fenetre_->screen())->availableGeometry();
+    QPoint coin = pointeur_ + QPoint(2, 16);
+    coin.setX(std::clamp(coin.x(), place.left(),
+                         std::max(place.left(), place.right() + 1 - boite_->width())));
+    if (coin.y() + boite_->height() > place.bottom() + 1) {
+        coin.setY(pointeur_.y() - 4 - boite_->height());
+    }
+    return coin;
+}
+
+void Bulles::cacher() {
+    boite_->hide();
+    montre_ = nullptr;
+    duree_.stop();
+}
+
+// After a key, a click or leaving the window, only a fresh rest shows a hint.
+void Bulles::oublier() {
+    cacher();
+    pause_.stop();
+}
