@@ -8,8 +8,10 @@
 // scroll area like the game's. The game can hardly start faster than that.
 #include "application.h"
 #include "bouton.h"
+#include "conversions.h"
 #include "disposition.h"
 #include "etiquette.h"
+#include "lisibilite.h"
 #include "style.h"
 #include "tfm.h"
 
@@ -96,26 +98,13 @@ int aLAccueil(int argc, char* argv[]) {
     return 0;
 }
 
-QString enQString(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
 int auRepos(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(new StyleJeu);
     QMainWindow fenetre;
     fenetre.setWindowTitle(enQString(jeu::titreFenetre));
-    QPalette palette = fenetre.palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    fenetre.setPalette(palette);
-    QFont police;
-    QStringList familles;
-    for (std::string_view famille : jeu::famillesDePolice) {
-        familles.append(enQString(famille));
-    }
-    police.setFamilies(familles);
-    police.setPixelSize(jeu::taillePolicePixels);
-    fenetre.setFont(police);
+    fenetre.setPalette(paletteDuJeu(QApplication::palette(&fenetre)));
+    fenetre.setFont(policeDuJeu());
 
     auto* zone = new QScrollArea(&fenetre);
     zone->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #include "disque.h"
 
+#include "conversions.h"
 #include "disposition.h"
 
 #include <QPainter>
@@ -9,10 +10,7 @@
 namespace {
 
 QString nomDuDisque(const QColor& couleur) {
-    const std::string_view nom = jeu::nomDuDisque({static_cast<std::uint8_t>(couleur.red()),
-                                                   static_cast<std::uint8_t>(couleur.green()),
-                                                   static_cast<std::uint8_t>(couleur.blue())});
-    return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
+    return enQString(jeu::nomDuDisque(versJeu(couleur)));
 }
 
 } // namespace

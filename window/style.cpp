@@ -1,5 +1,8 @@
 #include "style.h"
 
+#include "conversions.h"
+#include "disposition.h"
+
 #include <QStyleFactory>
 
 StyleJeu::StyleJeu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -22,4 +25,18 @@ int StyleJeu::pixelMetric(PixelMetric metrique, const QStyleOption* option,
         return 20;
     }
     return QProxyStyle::pixelMetric(metrique, option, widget);
+}
+
+QFont policeDuJeu() {
+    QFont police;
+    QStringList familles;
+    for (std::string_view famille : jeu::famillesDePolice) {
+        familles.append(enQString(famille));
+    }
+    police.setFamilies(familles);
+    police.setPixelSize(jeu::taillePolicePixels);
+    police.setWeight(QFont::Normal);
+    police.setItalic(false);
+    police.setUnderline(false);
+    return police;
 }

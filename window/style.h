@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 // Fusion everywhere, so the game looks the same on every desktop, with the
@@ -14,3 +15,6 @@ public:
     int pixelMetric(PixelMetric metrique, const QStyleOption* option,
                     const QWidget* widget) const override;
 };
+
+// The window's font, or the one that stands in for it where it is missing.
+QFont policeDuJeu();

@@ -4,6 +4,7 @@
 #include "bornes_restaurees.h"
 #include "bouton.h"
 #include "bulles.h"
+#include "conversions.h"
 #include "dessins_qt.h"
 #include "disposition.h"
 #include "disque.h"
@@ -11,6 +12,7 @@
 #include "image.h"
 #include "lisibilite.h"
 #include "potard.h"
+#include "style.h"
 #include "surface.h"
 
 #include <QApplication>
@@ -31,33 +33,6 @@ namespace {
 // The slider may be taller than its designed 9 pixels for Qt to draw its ticks,
 // but must stop short of "Précision " below it.
 constexpr int hauteurMaxPotard = 28;
-
-QString enQString(std::string_view texte) {
-    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-}
-
-QFont policeDuJeu() {
-    QFont police;
-    QStringList familles;
-    for (std::string_view famille : jeu::famillesDePolice) {
-        familles.append(enQString(famille));
-    }
-    police.setFamilies(familles);
-    police.setPixelSize(jeu::taillePolicePixels);
-    police.setWeight(QFont::Normal);
-    police.setItalic(false);
-    police.setUnderline(false);
-    return police;
-}
-
-QColor versQt(jeu::Couleur c) {
-    return {c.rouge, c.vert, c.bleu};
-}
-
-jeu::Couleur versJeu(const QColor& c) {
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-            static_cast<std::uint8_t>(c.blue())};
-}
 
 // What a click on each button runs.
 struct Clic {
