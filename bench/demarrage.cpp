@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts, shows its window maximised and quits as soon as the window's central
 // area has been painted once. "jeu" makes the game's window exactly as the game's
 // main does; "plancher" makes an empty maximised window, the least that any Qt

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs one command and prints, on one line, its wall time and its processor time
 // (user and system) in milliseconds, and its peak resident memory in KiB, as the
 // kernel counted them for that child.

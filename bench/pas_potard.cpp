@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the slider by the keyboard, from the key press to the end of the
 // repaint that it causes: "jeu" in the game's window, in a place question, where
 // each step also moves point A and may colour the disc; "plancher" on the same

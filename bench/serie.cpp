@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole series of the game core against the in-memory window: every question
 // answered, one in three wrongly with its correction dismissed, and the final
 // score message. Prints the median time of one series, in microseconds, over

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's icons for the desktop's hicolor theme, one PNG per size, from the
 // 32-pixel application icon that the game draws at run time: the sources keep no
 // picture file, and the icons can never drift from what the window shows.

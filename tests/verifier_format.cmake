@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a C++ file of ours is not as clang-format would write it.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/jeu/*.[ch]* ${SOURCE_DIR}/window/*.[ch]* ${SOURCE_DIR}/paquet/*.[ch]*
      ${SOURCE_DIR}/tests/*.[ch]* ${SOURCE_DIR}/bench/*.[ch]*)

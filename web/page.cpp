@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition's entry: the window in the page, the game behind it. The
 // page lives as long as the tab; nothing is destroyed before.
 

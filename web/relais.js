@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser hands its events to JavaScript: each listener that the window asks
 // for passes its event on to the window in C++, except while a message box is up,
 // when no handler of the game may start. Returns what removes the listener.

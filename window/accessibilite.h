@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Tells screen readers what the game's own controls are: the pictures and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser edition's benchmarks in headless Chromium, runs side by side:
 // start-up (navigation to the first frame painted after the idle screen is up,
 // against the welcome text alone in the same font) and one slider step (a real

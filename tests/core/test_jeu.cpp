@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "echelle.h"
 #include "fenetre_memoire.h"
 #include "graine_voulue.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the judging of a typed answer. The first byte is the value
 // asked, in tenths, as a signed byte; the rest is the answer. An answer is right
 // exactly when it is the value's writing, or "+" and the writing for a value above

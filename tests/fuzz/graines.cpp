@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzzer's starting corpus into the folder given: for a few values, the
 // right writings and the hostile answers that the window tests type.
 

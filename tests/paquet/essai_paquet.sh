@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, checks it with lintian and appstreamcli as a distribution
 # would, installs it with apt as a teacher would, starts the installed game in a
 # virtual X server until its window shows, quits it with "Quitter", then removes the

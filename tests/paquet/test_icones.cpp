@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon generator, run as the build runs it: one PNG per hicolor size, each the
 // application icon that the window draws, enlarged by whole steps or averaged down.
 

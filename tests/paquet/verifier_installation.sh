@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built game into an empty folder as a package would (prefix /usr, under
 # DESTDIR) and checks that every file is where a desktop looks for it, and that the
 # files name one another rightly: the menu entry starts the installed program and

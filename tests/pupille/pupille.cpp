@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who plays at random: clicks, keys, drags and typing through the window
 // system, drawn from a seeded generator, with the game's rules checked after every
 // gesture and inside every message box. A failure names the seed and the number of

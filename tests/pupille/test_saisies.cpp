@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed answers, fair and hostile, judged through the real edit box and "Valider":
 // only the game's own writings of the value are right, every other text is an
 // ordinary wrong answer, and none of them stops the window.

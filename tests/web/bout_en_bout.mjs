@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game through real input events in one browser, from file://: a series by
 // mouse with right, wrong and imprecise answers, the corrections, the gauge and the
 // score; the box's title from the page's file or folder name; a series by keyboard

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the GoogleTest page (the window contract suite and the page's own rules) in
 // headless Chromium from file://, prints its output and exits with its verdict.
 //   node contrat.mjs build/web-cmake/tests/web/contrat/contrat.html

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window contract suite, and the page's own rules, run in a browser against
 // the window over the DOM. The driver (contrat.mjs) reads the verdict from the console.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the system's Chromium or Firefox ESR, headless, with a fresh profile of
 // its own, through puppeteer-core: nothing is downloaded.
 import puppeteer from 'puppeteer-core';

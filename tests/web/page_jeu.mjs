@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser tests read of the page and do to it, shared by the end-to-end
 // run, the pixel checks, the random pupil and the benchmarks. The game's rules are
 // written out again here rather than taken from the code under test.

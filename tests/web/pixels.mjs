@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel checks on screenshots at device-pixel ratios 1, 1.25, 1.5 and 2 in
 // Chromium: the line, its marks, the ticks and point A's cross, every device pixel
 // of the band around the line against what the pictures' rules give, each window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the PNG screenshots that the browsers give (8-bit RGB or RGBA, not
 // interlaced) into rows of pixels, with node's own zlib.
 import { inflateSync } from 'node:zlib';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who plays the page at random in headless Chromium: clicks, keys, drags
 // and typing as real input events, drawn from a seeded generator, with the game's
 // rules checked after every gesture and in every message box. A failure prints

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the built program as a pupil would, in a real X server: start it under
 # another file name and with Qt's own options, which it must not heed, start a
 # series, validate, dismiss the message box, quit.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program in a real X server with a window manager, openbox, that
 # frames and maximises windows as a desktop does: the window opens maximised and,
 # once restored as a taskbar asks, stands at left 102, top -10 with an outer size,

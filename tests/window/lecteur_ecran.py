@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader hears of the real program, read through the accessibility
 bus (AT-SPI) as Orca reads it: the controls' roles, names and values at idle, then
 a series started with "Nouvelle série", point A moved through the slider's value,

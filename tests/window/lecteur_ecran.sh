@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 KORVELANE contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs lecteur_ecran.py against the built program in a real X server, with a
 # session bus of its own on which the accessibility bus starts when asked for.
 # Usage: lecteur_ecran.sh PROGRAM

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as assistive tools see it: every control named in French, with a
 // role that says what it is, and the states that the pupil reads from colours and
 // bars given in words and numbers.

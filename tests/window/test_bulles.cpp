@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hints of the slider and of the disc: when they show and when they go.
 #include "application_essai.h"
 #include "disque.h"

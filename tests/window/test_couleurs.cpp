@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on light, dark and high-contrast desktops: the pictures stand out
 // from the window's colour, the texts read on their backgrounds, and a light
 // desktop sees exactly what the game was drawn with.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a dense screen. Qt scales every control, picture and position by
 // the device-pixel ratio; the game's own pixel positions must keep landing on the
 // same device pixels as the line picture's marks, whole ratio or not.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run by ctest with Qt's own command-line options after the program's name: the
 // game takes no command line, so none of them may change it.
 #include "application_essai.h"
