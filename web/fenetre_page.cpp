@@ -40,6 +40,12 @@ bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
 
+// The pictures of the upper canvas: the two that the game moves, and the tick of
+// 2, which the window draws over them.
+bool auDessus(Controle c) {
+    return c == Controle::pt || c == Controle::pt2 || c == Controle::g05;
+}
+
 const char* balise(jeu::Genre g) {
     switch (g) {
     case jeu::Genre::bouton:
@@ -66,14 +72,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, in
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
                          std::function<void()> fermerOnglet)
     : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
-      toile_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
+      fond_(document_.call<val>("createElement", val("canvas"))),
+      dessus_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
       gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
       elements_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));
     creerControles();
     document_["body"].call<void>("appendChild", surface_);
     relier();
-    repeindre();
+    repeindreTout();
 }
 
 FenetrePage::~FenetrePage() {
@@ -162,12 +169,14 @@ void FenetrePage::creerControles() {
             surface_.call<void>("appendChild", e);
         }
     }
-    // The canvas first, beneath everything; the windowed controls last, above
+    // The canvases first, beneath everything; the windowed controls last, above
     // every picture and label, in tab order so that Tab follows it.
-    val canvas = toile_.canvas();
-    canvas.set("className", val("dessins"));
-    canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
-    surface_.call<void>("prepend", canvas);
+    for (const Toile* toile : {&dessus_, &fond_}) {
+        val canvas = toile->canvas();
+        canvas.set("className", val("dessins"));
+        canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        surface_.call<void>("prepend", canvas);
+    }
     std::stable_sort(fenetrees.begin(), fenetrees.end(), [](const auto* a, const auto* b) {
         const auto rang = [](int ordre) { return ordre < 0 ? 1000 : ordre; };
         return rang(a->ordreTab) < rang(b->ordreTab);
@@ -253,7 +262,7 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         }
         break;
     case EvenementPage::densite:
-        repeindre();
+        repeindreTout();
         ecouterLaDensite();
         break;
     }
@@ -276,13 +285,21 @@ void FenetrePage::signalerPotard() {
     }
 }
 
-void FenetrePage::repeindre() {
-    toile_.ajuster(val::global("devicePixelRatio").as<double>());
-    toile_.effacer();
+void FenetrePage::repeindreTout() {
+    const double densite = val::global("devicePixelRatio").as<double>();
+    fond_.ajuster(densite);
+    dessus_.ajuster(densite);
+    repeindre(false);
+    repeindre(true);
+}
+
+void FenetrePage::repeindre(bool dessus) {
+    Toile& toile = dessus ? dessus_ : fond_;
+    toile.effacer();
     for (Controle c : jeu::tousLesControles) {
-        if (estImage(c) && visibles_[indice(c)]) {
-            toile_.peindre(traces_[indice(c)], gauches_[indice(c)],
-                           jeu::dispositionDe(c).place.haut);
+        if (estImage(c) && auDessus(c) == dessus && visibles_[indice(c)]) {
+            toile.peindre(traces_[indice(c)], gauches_[indice(c)],
+                          jeu::dispositionDe(c).place.haut);
         }
     }
 }
@@ -300,7 +317,7 @@ void FenetrePage::montrer(Controle c, bool visible) {
     }
     e["style"].set("display", visible ? val("") : val("none"));
     if (estImage(c)) {
-        repeindre();
+        repeindre(auDessus(c));
     }
 }
 
@@ -311,7 +328,7 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     gauches_[indice(c)] = gauche;
     element(c)["style"].set("left", px(gauche));
     if (estImage(c) && visibles_[indice(c)]) {
-        repeindre();
+        repeindre(auDessus(c));
     }
 }
 
@@ -345,6 +362,10 @@ int FenetrePage::positionPotard() const {
 }
 
 void FenetrePage::colorerDisque(jeu::Couleur couleur) {
+    // Every slider step sets the colour; the page changes only when it does.
+    if (couleur == disque_) {
+        return;
+    }
     disque_ = couleur;
     element(Controle::preciz)["style"].set("backgroundColor", style(couleur));
 }

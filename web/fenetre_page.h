@@ -26,7 +26,9 @@ enum class EvenementPage {
 
 // The game's window in a web page: the 24 controls as elements at their design
 // places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel,
-// and beneath them one canvas on which the pictures are painted. The buttons, the
+// and beneath them two canvases on which the pictures are painted: the line and
+// its ticks once, and above them the pictures that the game moves, with the tick
+// of 2 that lies over them, repainted alone when one of them moves. The buttons, the
 // slider, the gauge and the edit box come after the pictures and labels, so they
 // lie above them, and in tab order, so that Tab follows it.
 class FenetrePage : public jeu::Fenetre {
@@ -71,14 +73,16 @@ private:
     void creerControles();
     void relier();
     void ecouterLaDensite();
-    void repeindre();
+    void repeindre(bool auDessus);
+    void repeindreTout();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
     void signalerPotard();
 
     emscripten::val document_;
     emscripten::val surface_;
-    Toile toile_;
+    Toile fond_;
+    Toile dessus_;
     std::string titre_;
     Gestionnaires gestionnaires_;
     std::function<void()> fermerOnglet_;
