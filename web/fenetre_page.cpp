@@ -75,7 +75,8 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
       fond_(document_.call<val>("createElement", val("canvas"))),
       dessus_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
       gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
-      elements_(jeu::tousLesControles.size(), val::undefined()) {
+      elements_(jeu::tousLesControles.size(), val::undefined()),
+      styles_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));
     creerControles();
     document_["body"].call<void>("appendChild", surface_);
@@ -163,6 +164,7 @@ void FenetrePage::creerControles() {
         visibles_[indice(d.controle)] = d.visibleAuDepart;
         gauches_[indice(d.controle)] = d.place.gauche;
         elements_[indice(d.controle)] = e;
+        styles_[indice(d.controle)] = s;
         if (fenetree(d.genre)) {
             fenetrees.push_back(&d);
         } else {
@@ -239,6 +241,8 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         appeler(gestionnaires_.quitClick);
         break;
     case EvenementPage::potardSaisie:
+        // The pointer moved the thumb: the page's own value is the position now.
+        potard_ = element(Controle::potard)["valueAsNumber"].as<int>();
         signalerPotard();
         break;
     case EvenementPage::potardTouche:
@@ -269,12 +273,13 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
 }
 
 void FenetrePage::toucheSurPotard(const val& evenement) {
-    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), positionPotard());
+    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), potard_);
     if (!apres) {
         return;
     }
     evenement.call<void>("preventDefault");
-    element(Controle::potard).set("value", *apres);
+    potard_ = *apres;
+    element(Controle::potard).set("value", potard_);
     // Every key press reports, even one that cannot move the slider (Left at 0).
     signalerPotard();
 }
@@ -289,17 +294,39 @@ void FenetrePage::repeindreTout() {
     const double densite = val::global("devicePixelRatio").as<double>();
     fond_.ajuster(densite);
     dessus_.ajuster(densite);
-    repeindre(false);
-    repeindre(true);
+    for (Controle c : jeu::tousLesControles) {
+        if (estImage(c) && visibles_[indice(c)]) {
+            (auDessus(c) ? dessus_ : fond_).peindre(traces_[indice(c)], gauches_[indice(c)],
+                                                    jeu::dispositionDe(c).place.haut);
+        }
+    }
 }
 
-void FenetrePage::repeindre(bool dessus) {
-    Toile& toile = dessus ? dessus_ : fond_;
-    toile.effacer();
-    for (Controle c : jeu::tousLesControles) {
-        if (estImage(c) && auDessus(c) == dessus && visibles_[indice(c)]) {
-            toile.peindre(traces_[indice(c)], gauches_[indice(c)],
-                          jeu::dispositionDe(c).place.haut);
+// Where the picture of an image control covers the window.
+Rectangle FenetrePage::rectangle(Controle c) const {
+    const Trace& t = traces_[indice(c)];
+    const int haut = jeu::dispositionDe(c).place.haut;
+    return {gauches_[indice(c)], haut, gauches_[indice(c)] + t.largeur, haut + t.hauteur};
+}
+
+// After a picture was shown, hidden or moved from where it covered avant: its
+// canvas cleared there and where it is now, and every picture of that canvas that
+// reaches either painted again in drawing order, with each picture that reaches
+// one of those, so that what lies above stays above.
+void FenetrePage::repeindre(Controle c, Rectangle avant) {
+    Toile& toile = auDessus(c) ? dessus_ : fond_;
+    std::vector<Rectangle> zones{avant, rectangle(c)};
+    for (const Rectangle& z : zones) {
+        toile.effacer(z);
+    }
+    for (Controle autre : jeu::tousLesControles) {
+        if (!estImage(autre) || auDessus(autre) != auDessus(c) || !visibles_[indice(autre)]) {
+            continue;
+        }
+        const Rectangle r = rectangle(autre);
+        if (std::any_of(zones.begin(), zones.end(), [&](const Rectangle& z) { return z.touche(r); })) {
+            toile.peindre(traces_[indice(autre)], r.gauche, r.haut);
+            zones.push_back(r);
         }
     }
 }
@@ -315,9 +342,9 @@ void FenetrePage::montrer(Controle c, bool visible) {
     if (!visible && e.strictlyEquals(document_["activeElement"])) {
         e.call<void>("blur");
     }
-    e["style"].set("display", visible ? val("") : val("none"));
+    styles_[indice(c)].set("display", visible ? val("") : val("none"));
     if (estImage(c)) {
-        repeindre(auDessus(c));
+        repeindre(c, rectangle(c));
     }
 }
 
@@ -325,10 +352,11 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     if (gauches_[indice(c)] == gauche) {
         return;
     }
+    const Rectangle avant = rectangle(c);
     gauches_[indice(c)] = gauche;
-    element(c)["style"].set("left", px(gauche));
+    styles_[indice(c)].set("left", px(gauche));
     if (estImage(c) && visibles_[indice(c)]) {
-        repeindre(auDessus(c));
+        repeindre(c, avant);
     }
 }
 
@@ -350,15 +378,16 @@ std::string FenetrePage::texteRep() const {
 
 void FenetrePage::placerPotard(int position) {
     position = std::clamp(position, jeu::potardMin, jeu::potardMax);
-    if (position == positionPotard()) {
+    if (position == potard_) {
         return;
     }
+    potard_ = position;
     element(Controle::potard).set("value", position);
     signalerPotard();
 }
 
 int FenetrePage::positionPotard() const {
-    return element(Controle::potard)["valueAsNumber"].as<int>();
+    return potard_;
 }
 
 void FenetrePage::colorerDisque(jeu::Couleur couleur) {
@@ -367,7 +396,7 @@ void FenetrePage::colorerDisque(jeu::Couleur couleur) {
         return;
     }
     disque_ = couleur;
-    element(Controle::preciz)["style"].set("backgroundColor", style(couleur));
+    styles_[indice(Controle::preciz)].set("backgroundColor", style(couleur));
 }
 
 jeu::Couleur FenetrePage::couleurDisque() const {

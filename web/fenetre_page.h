@@ -1,5 +1,6 @@
 #pragma once
 
+#include "echelle.h"
 #include "fenetre.h"
 #include "toile.h"
 
@@ -73,7 +74,8 @@ private:
     void creerControles();
     void relier();
     void ecouterLaDensite();
-    void repeindre(bool auDessus);
+    Rectangle rectangle(jeu::Controle c) const;
+    void repeindre(jeu::Controle c, Rectangle avant);
     void repeindreTout();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
@@ -88,9 +90,13 @@ private:
     std::function<void()> fermerOnglet_;
     std::vector<emscripten::val> ecouteurs_;
     std::vector<emscripten::val> elements_;
+    // Each element's style, taken once: the slider's steps set two of them.
+    std::vector<emscripten::val> styles_;
     std::array<bool, jeu::tousLesControles.size()> visibles_{};
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     std::array<Trace, jeu::tousLesControles.size()> traces_;
+    // The slider's position as the page last reported or was given it.
+    int potard_ = jeu::potardMin;
     jeu::Couleur disque_ = jeu::rouge;
     int jarre_ = 0;
     bool glisse_ = false;

@@ -27,7 +27,10 @@ Module['installerBulles'] = function (document) {
   function cacher() {
     clearTimeout(attente);
     clearTimeout(duree);
-    bulle.hidden = true;
+    // Every key comes here: the page is touched only when a hint is up.
+    if (!bulle.hidden) {
+      bulle.hidden = true;
+    }
   }
   function montrer(x, y) {
     bulle.textContent = cible.getAttribute('data-bulle');

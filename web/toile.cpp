@@ -31,13 +31,8 @@ EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees,
     }
 });
 
-// Clears n rectangles of four numbers each (x, y, width, height).
-EM_JS(void, effacerRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
-    const c = Emval.toValue(contexte);
-    const d = HEAP32.subarray(donnees >> 2, (donnees >> 2) + 4 * n);
-    for (let i = 0; i < d.length; i += 4) {
-        c.clearRect(d[i], d[i + 1], d[i + 2], d[i + 3]);
-    }
+EM_JS(void, effacerRectangle, (emscripten::EM_VAL contexte, int x, int y, int l, int h), {
+    Emval.toValue(contexte).clearRect(x, y, l, h);
 });
 
 int rgb(jeu::Couleur c) {
@@ -86,13 +81,13 @@ bool Toile::ajuster(double densite) {
     canvas_.set("height", static_cast<int>(std::lround(hauteurToile * densite)));
     // Resizing a canvas clears it and resets its context, which is then taken afresh.
     contexte_ = canvas_.call<val>("getContext", val("2d"));
-    peints_.clear();
     return true;
 }
 
-void Toile::effacer() {
-    effacerRectangles(contexte_.as_handle(), peints_.data(), static_cast<int>(peints_.size() / 4));
-    peints_.clear();
+void Toile::effacer(Rectangle r) {
+    const int x = bord(r.gauche);
+    const int y = bord(r.haut);
+    effacerRectangle(contexte_.as_handle(), x, y, bord(r.droite) - x, bord(r.bas) - y);
 }
 
 int Toile::bord(int x) const {
@@ -109,8 +104,4 @@ void Toile::peindre(const Trace& trace, int gauche, int haut) {
     }
     remplirRectangles(contexte_.as_handle(), rectangles_.data(),
                       static_cast<int>(rectangles_.size() / 5));
-    const int x = bord(gauche);
-    const int y = bord(haut);
-    peints_.insert(peints_.end(), {x, y, bord(gauche + trace.largeur) - x,
-                                   bord(haut + trace.hauteur) - y});
 }

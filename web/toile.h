@@ -23,6 +23,18 @@ struct Trace {
 
 Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite);
 
+// A rectangle of the window, in window pixels, its right and bottom edges excluded.
+struct Rectangle {
+    int gauche = 0;
+    int haut = 0;
+    int droite = 0;
+    int bas = 0;
+
+    bool touche(const Rectangle& r) const {
+        return gauche < r.droite && r.gauche < droite && haut < r.bas && r.haut < bas;
+    }
+};
+
 // A canvas over the whole drawing, on which pictures are painted on the
 // device-pixel grid: each pixel of a picture fills the device pixels between its
 // edges in the window, each edge scaled by the screen's density and rounded to
@@ -38,8 +50,8 @@ public:
     // changed, which clears it.
     bool ajuster(double densite);
     emscripten::val canvas() const { return canvas_; }
-    // Clears what the pictures painted since the last clearing, and only that.
-    void effacer();
+    // Clears the device pixels under a rectangle of the window.
+    void effacer(Rectangle r);
     // The picture with its top-left corner at (gauche, haut) in the window.
     void peindre(const Trace& trace, int gauche, int haut);
 
@@ -49,8 +61,6 @@ private:
     emscripten::val canvas_;
     emscripten::val contexte_;
     double densite_ = 0;
-    // Device rectangles (x, y, width, height) of the pictures painted, to clear.
-    std::vector<int> peints_;
     // Rectangles to fill, five numbers each (x, y, width, height, 0xRRGGBB),
     // handed to the canvas in one call: a call through embind per rectangle
     // would cost more than the painting.
