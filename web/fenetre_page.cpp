@@ -115,7 +115,9 @@ void FenetrePage::creerControles() {
             break;
         case jeu::Genre::forme:
             e.set("className", val("disque"));
+            // Its colour is all it says: its name says it in words.
             e.call<void>("setAttribute", val("role"), val("img"));
+            e.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(disque_)));
             s.set("backgroundColor", style(disque_));
             break;
         case jeu::Genre::bouton:
@@ -296,8 +298,8 @@ void FenetrePage::repeindreTout() {
     dessus_.ajuster(densite);
     for (Controle c : jeu::tousLesControles) {
         if (estImage(c) && visibles_[indice(c)]) {
-            (auDessus(c) ? dessus_ : fond_).peindre(traces_[indice(c)], gauches_[indice(c)],
-                                                    jeu::dispositionDe(c).place.haut);
+            (auDessus(c) ? dessus_ : fond_)
+                .peindre(traces_[indice(c)], gauches_[indice(c)], jeu::dispositionDe(c).place.haut);
         }
     }
 }
@@ -324,7 +326,8 @@ void FenetrePage::repeindre(Controle c, Rectangle avant) {
             continue;
         }
         const Rectangle r = rectangle(autre);
-        if (std::any_of(zones.begin(), zones.end(), [&](const Rectangle& z) { return z.touche(r); })) {
+        if (std::any_of(zones.begin(), zones.end(),
+                        [&](const Rectangle& z) { return z.touche(r); })) {
             toile.peindre(traces_[indice(autre)], r.gauche, r.haut);
             zones.push_back(r);
         }
@@ -397,6 +400,8 @@ void FenetrePage::colorerDisque(jeu::Couleur couleur) {
     }
     disque_ = couleur;
     styles_[indice(Controle::preciz)].set("backgroundColor", style(couleur));
+    element(Controle::preciz)
+        .call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(couleur)));
 }
 
 jeu::Couleur FenetrePage::couleurDisque() const {
