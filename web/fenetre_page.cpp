@@ -3,6 +3,7 @@
 #include "boite_message.h"
 #include "disposition.h"
 #include "echelle.h"
+#include "piste_potard.h"
 #include "touches_potard.h"
 
 #include <emscripten/em_macros.h>
@@ -206,6 +207,7 @@ void FenetrePage::relier() {
     relayer(potard, "keydown", EvenementPage::potardTouche);
     relayer(potard, "keyup", EvenementPage::potardToucheLevee);
     relayer(potard, "pointerdown", EvenementPage::potardAppui);
+    relayer(potard, "pointermove", EvenementPage::pointeurBouge);
     relayer(potard, "pointerup", EvenementPage::pointeurLache);
     relayer(potard, "pointercancel", EvenementPage::pointeurLache);
     ecouterLaDensite();
@@ -257,11 +259,22 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         }
         break;
     case EvenementPage::potardAppui:
-        // The release then comes to the slider wherever the pointer goes.
-        glisse_ = true;
-        element(Controle::potard).call<void>("setPointerCapture", detail["pointerId"]);
+        appuiSurPotard(detail);
+        break;
+    case EvenementPage::pointeurBouge:
+        if (piste_) {
+            piste_ = detail["clientX"].as<double>();
+        }
+        break;
+    case EvenementPage::repetitionPiste:
+        // Until the thumb reaches the pointer; the press itself goes on.
+        repetition_ = val::undefined();
+        if (piste_ && pasDePisteVers(*piste_)) {
+            repeterLaPiste(50);
+        }
         break;
     case EvenementPage::pointeurLache:
+        arreterLaPiste();
         if (glisse_) {
             glisse_ = false;
             signalerPotard();
@@ -284,6 +297,61 @@ void FenetrePage::toucheSurPotard(const val& evenement) {
     element(Controle::potard).set("value", potard_);
     // Every key press reports, even one that cannot move the slider (Left at 0).
     signalerPotard();
+}
+
+// A press on the thumb, or a finger anywhere on the slider, is the browser's own
+// drag. The mouse on the track beside the thumb pages towards the pointer, where
+// the browser's range input would jump to it; held, it pages again after 500 ms,
+// then every 50 ms, as Qt's slider does, until the thumb reaches the pointer.
+void FenetrePage::appuiSurPotard(const val& evenement) {
+    const val potard = element(Controle::potard);
+    // The release then comes to the slider wherever the pointer goes.
+    glisse_ = true;
+    potard.call<void>("setPointerCapture", evenement["pointerId"]);
+    if (evenement["pointerType"].as<std::string>() != "mouse" ||
+        evenement["button"].as<int>() != 0) {
+        return;
+    }
+    const double x = evenement["clientX"].as<double>();
+    if (std::abs(x - centreDuPouce(piste(), potard_)) <= largeurPouce / 2) {
+        return;
+    }
+    evenement.call<void>("preventDefault");
+    potard.call<void>("focus");
+    piste_ = x;
+    if (pasDePisteVers(x)) {
+        repeterLaPiste(500);
+    }
+}
+
+PistePotard FenetrePage::piste() const {
+    const val boite = element(Controle::potard).call<val>("getBoundingClientRect");
+    return {boite["left"].as<double>(), boite["width"].as<double>()};
+}
+
+void FenetrePage::repeterLaPiste(int delai) {
+    repetition_ = val::module_property("plusTard")(
+        delai, static_cast<double>(reinterpret_cast<std::uintptr_t>(this)),
+        static_cast<int>(EvenementPage::repetitionPiste));
+}
+
+bool FenetrePage::pasDePisteVers(double x) {
+    const auto apres = pasDePiste(piste(), potard_, x);
+    if (!apres) {
+        return false;
+    }
+    potard_ = *apres;
+    element(Controle::potard).set("value", potard_);
+    signalerPotard();
+    return true;
+}
+
+void FenetrePage::arreterLaPiste() {
+    if (!repetition_.isUndefined()) {
+        val::global("clearTimeout")(repetition_);
+        repetition_ = val::undefined();
+    }
+    piste_.reset();
 }
 
 void FenetrePage::signalerPotard() {

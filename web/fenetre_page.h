@@ -2,12 +2,14 @@
 
 #include "echelle.h"
 #include "fenetre.h"
+#include "piste_potard.h"
 #include "toile.h"
 
 #include <emscripten/val.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@ enum class EvenementPage {
     potardTouche,
     potardToucheLevee,
     potardAppui,
+    pointeurBouge,
     pointeurLache,
+    repetitionPiste,
     densite,
 };
 
@@ -80,6 +84,11 @@ private:
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
     void signalerPotard();
+    void appuiSurPotard(const emscripten::val& evenement);
+    PistePotard piste() const;
+    bool pasDePisteVers(double x);
+    void repeterLaPiste(int delai);
+    void arreterLaPiste();
 
     emscripten::val document_;
     emscripten::val surface_;
@@ -100,5 +109,9 @@ private:
     jeu::Couleur disque_ = jeu::rouge;
     int jarre_ = 0;
     bool glisse_ = false;
+    // While the mouse holds the track beside the thumb: where the pointer is, and
+    // the timer of the next page step.
+    std::optional<double> piste_;
+    emscripten::val repetition_ = emscripten::val::undefined();
     bool terminee_ = false;
 };

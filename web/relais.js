@@ -11,6 +11,16 @@ Module['relayer'] = function (cible, type, fenetre, code) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
+// A timer whose end comes to the window as an event of its own, unless a message
+// box is up. Returns the timer's number for clearTimeout.
+Module['plusTard'] = function (delai, fenetre, code) {
+  return setTimeout(function () {
+    if (!Module['boiteOuverte']) {
+      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
+    }
+  }, delai);
+};
+
 // The game's hints keep the desktop's timing, which the browser's own tooltips
 // (the title attribute) cannot: shown after 500 ms of rest on a control that has
 // one, at once while another is up, gone after 2500 ms, at a key or a click, or

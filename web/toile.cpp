@@ -17,13 +17,16 @@ namespace {
 constexpr int largeurToile = 1000;
 constexpr int hauteurToile = 640;
 
+// clang-format off
+// JavaScript, which clang-format would break.
+
 // Fills n rectangles of five numbers each (x, y, width, height, 0xRRGGBB).
 EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
     const c = Emval.toValue(contexte);
     const d = HEAP32.subarray(donnees >> 2, (donnees >> 2) + 5 * n);
     let couleur = -1;
     for (let i = 0; i < d.length; i += 5) {
-        if (d[i + 4] != = couleur) {
+        if (d[i + 4] !== couleur) {
             couleur = d[i + 4];
             c.fillStyle = '#' + couleur.toString(16).padStart(6, '0');
         }
@@ -31,8 +34,10 @@ EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees,
     }
 });
 
-EM_JS(void, effacerRectangle, (emscripten::EM_VAL contexte, int x, int y, int l, int h),
-      { Emval.toValue(contexte).clearRect(x, y, l, h); });
+EM_JS(void, effacerRectangle, (emscripten::EM_VAL contexte, int x, int y, int l, int h), {
+    Emval.toValue(contexte).clearRect(x, y, l, h);
+});
+// clang-format on
 
 int rgb(jeu::Couleur c) {
     return (c.rouge << 16) | (c.vert << 8) | c.bleu;

@@ -350,7 +350,7 @@ window.pupille = (() => {
       [3, 'touche'],
       [0.02, 'quitter'],
     ];
-    if (aPlacer(e.phase)) g.push([4, 'glisser'], [3, 'touches potard']);
+    if (aPlacer(e.phase)) g.push([4, 'glisser'], [3, 'touches potard'], [2, 'piste']);
     if (e.phase === 'placer') g.push([5, 'viser']);
     if (e.phase === 'lire' || e.phase === 'correctionLire') g.push([8, 'saisir']);
     return { g, boutons };
@@ -385,6 +385,17 @@ window.pupille = (() => {
     case 'glisser':
       glisserVers(entier(901));
       break;
+    case 'piste': {
+      // A press on the track, one page towards the pointer unless it is on the thumb.
+      const [x, y] = pointDuPotard(entier(901));
+      const avantPiste = Number(el('potard').value);
+      const [pouce] = pointDuPotard(avantPiste);
+      pointeur('down', el('potard'), x, y, 1);
+      pointeur('up', el('potard'), x, y, 0);
+      const attendu = Math.abs(x - pouce) <= 8 ? avantPiste : Math.max(0, Math.min(900, avantPiste + (x < pouce ? -2 : 2)));
+      exiger(Number(el('potard').value) === attendu, `a press on the track at ${x.toFixed(0)} took the thumb from ${avantPiste} to ${el('potard').value}`);
+      break;
+    }
     case 'touches potard':
       el('potard').focus();
       for (let i = entier(4); i >= 0; --i) toucheSur(el('potard'), parmi(clavierPotard));
@@ -424,6 +435,8 @@ window.pupille = (() => {
       return { geste, clic: centre('quit') };
     case 'glisser':
       return { geste, glisser: [pointDuPotard(e.position), pointDuPotard(entier(901)), 1 + entier(4)] };
+    case 'piste':
+      return { geste, clic: pointDuPotard(entier(901)) };
     case 'touches potard':
       return { geste, focus: 'potard', touches: Array.from({ length: 1 + entier(4) }, () => parmi(clavierPotard)) };
     case 'viser':
