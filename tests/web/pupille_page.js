@@ -289,7 +289,7 @@ window.pupille = (() => {
     const cible = document.elementFromPoint(x, y) ?? document.body;
     noter(`click at (${x}, ${y}) on ${cible.id || cible.tagName}`);
     pointeur('down', cible, x, y, 1);
-    if (cible.matches('button, input')) cible.focus();
+    if (cible.matches('button, input') && document.activeElement !== cible) cible.focus();
     pointeur('up', cible, x, y, 0);
     cible.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, clientX: x, clientY: y }));
   }
@@ -316,7 +316,7 @@ window.pupille = (() => {
     const [x, y] = pointDuPotard(depart);
     noter(`drag from ${depart} to ${cible}`);
     pointeur('down', p, x, y, 1);
-    p.focus();
+    if (document.activeElement !== p) p.focus();
     const pas = 1 + entier(4);
     for (let i = 1; i <= pas; ++i) {
       p.value = String(Math.round(depart + (cible - depart) * i / pas));
@@ -326,7 +326,7 @@ window.pupille = (() => {
   }
   function taper(texte) {
     const rep = el('rep');
-    rep.focus();
+    if (document.activeElement !== rep) rep.focus();
     rep.value = texte;
     rep.dispatchEvent(new InputEvent('input', { bubbles: true, data: texte }));
     noter(`type "${texte}"`);
