@@ -192,6 +192,25 @@ try {
   if (e.consigne === textes.placer) {
     assert.equal(e.disque, rouge, 'the first place question starts red');
   }
+  // The window's icon becomes the page's, once the first screen is up.
+  await page.waitForSelector('link[rel="icon"]');
+  const icone = await page.evaluate(async () => {
+    const image = new Image();
+    image.src = document.querySelector('link[rel="icon"]').href;
+    await image.decode();
+    const toile = document.createElement('canvas');
+    toile.width = image.width;
+    toile.height = image.height;
+    const c = toile.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const d = c.getImageData(0, 0, image.width, image.height).data;
+    const couleurs = new Set();
+    for (let i = 0; i < d.length; i += 4) couleurs.add(d.slice(i, i + 4).join());
+    return { url: image.src.slice(0, 22), largeur: image.width, hauteur: image.height, couleurs: couleurs.size };
+  });
+  assert.deepEqual([icone.url, icone.largeur, icone.hauteur], ['data:image/png;base64,', 32, 32]);
+  assert.ok(icone.couleurs >= 4, `an icon of ${icone.couleurs} colours`);
+
   const score = await serieALaSouris(page, 'Nombres');
   console.log(`${nom}: a series by mouse, score ${score}`);
 

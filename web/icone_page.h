@@ -1,0 +1,7 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+// Gives the page the window's icon as its own (the tab's and the bookmarks'),
+// once the first screen has been painted, so that it costs the start-up nothing.
+void poserIcone(emscripten::val document);
