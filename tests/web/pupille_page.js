@@ -48,7 +48,7 @@ window.pupille = (() => {
   // The events that reach the game through the page's relay, by the order of the
   // window's EvenementPage: the four buttons, then the slider's.
   const boutonsDuRelais = ['depart', 'valid', 'ok', 'quit'];
-  const codePotardAppui = 7;
+  const evenementsDuRelais = [...boutonsDuRelais, 'saisie', 'touche', 'toucheLevee', 'appui', 'bouge', 'lache', 'repetition', 'densite'];
 
   let s = 0;
   let n = 0;
@@ -123,12 +123,20 @@ window.pupille = (() => {
     // Emscripten's export replaces itself at its first call: the setter keeps
     // what it puts there behind the spy.
     let vers = Module._korvelaneEvenement;
+    let appuye = false;
     const espion = (fenetre, code, evenement) => {
-      if (code < boutonsDuRelais.length) {
-        ++compte[boutonsDuRelais[code]];
-      } else if (!['keydown', 'keyup'].includes(derniereTouche.type) || clavierPotard.includes(derniereTouche.key)) {
-        // Any move of the slider by the pupil, or a key of its own, reports.
-        if (code !== codePotardAppui) compte.potard += 1;
+      const quoi = evenementsDuRelais[code];
+      if (boutonsDuRelais.includes(quoi)) {
+        ++compte[quoi];
+      }
+      // What surely runs the slider's change: a move of its thumb, one of its
+      // keys or their release, the release of a press on it.
+      const touche = ['touche', 'toucheLevee'].includes(quoi) && clavierPotard.includes(derniereTouche.key);
+      if (quoi === 'saisie' || touche || (quoi === 'lache' && appuye)) {
+        compte.potard += 1;
+      }
+      if (quoi === 'appui' || quoi === 'lache') {
+        appuye = quoi === 'appui';
       }
       return vers(fenetre, code, evenement);
     };
