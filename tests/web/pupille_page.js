@@ -277,7 +277,7 @@ window.pupille = (() => {
     const avant = releve();
     const c = { ...compte };
     for (const id of ['valid', 'depart', 'ok', 'quit']) el(id)?.click();
-    for (const key of ['End', 'Home']) el('potard').dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+    for (const key of ['End', 'Home']) el('potard')?.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
     const apres = releve();
     exiger(Object.keys(c).every((k) => c[k] === compte[k]) && cle(apres.visibles) === cle(avant.visibles)
       && apres.position === avant.position, 'an event passed behind the box');
@@ -505,9 +505,10 @@ window.pupille = (() => {
     return true;
   }
 
+  // A broken rule, or anything else that stopped the pupil, with what led to it.
   function echec(x) {
-    if (x instanceof Echec) return { echec: x.message, geste: n + 1, journal, etat: (() => { try { return releve(); } catch { return null; } })() };
-    throw x;
+    const message = x instanceof Echec ? x.message : `the pupil stopped: ${x}`;
+    return { echec: message, geste: n + 1, journal, etat: (() => { try { return releve(); } catch { return null; } })() };
   }
 
   return {
