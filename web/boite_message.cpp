@@ -12,19 +12,25 @@ using emscripten::val;
 
 namespace {
 
+// clang-format off
 // The one place where C++ waits on the browser: until the dialog closes. "OK"
-// closes it, and Escape does by the browser's own cancel. The page's relay drops
-// events while the flag is up, so no handler of the game starts meanwhile.
+// closes it and goes on at once; Escape closes it by the browser's own cancel,
+// and goes on at the close event, which the browser sends in a later task. The
+// page's relay drops events while the flag is up, so no handler of the game
+// starts meanwhile.
 EM_ASYNC_JS(void, attendreLaFermeture, (emscripten::EM_VAL boite), {
     const dialogue = Emval.toValue(boite);
     Module['boiteOuverte'] = true;
     await new Promise(function(fin) {
-        dialogue.addEventListener('close', fin, {once : true});
-        dialogue.querySelector('button').addEventListener(
-            'click', function() { dialogue.close(); });
+        dialogue.addEventListener('close', fin, {once: true});
+        dialogue.querySelector('button').addEventListener('click', function() {
+            dialogue.close();
+            fin();
+        });
     });
     Module['boiteOuverte'] = false;
 });
+// clang-format on
 
 val element(val& document, const char* nom, const char* classe, std::string_view texte) {
     val e = document.call<val>("createElement", val(nom));

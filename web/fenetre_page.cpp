@@ -6,6 +6,7 @@
 #include "boite_message.h"
 #include "disposition.h"
 #include "echelle.h"
+#include "piste_potard.h"
 #include "touches_potard.h"
 
 #include <emscripten/em_macros.h>
@@ -43,6 +44,12 @@ bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
 
+// The pictures of the upper canvas: the two that the game moves, and the tick of
+// 2, which the window draws over them.
+bool auDessus(Controle c) {
+    return c == Controle::pt || c == Controle::pt2 || c == Controle::g05;
+}
+
 const char* balise(jeu::Genre g) {
     switch (g) {
     case jeu::Genre::bouton:
@@ -69,14 +76,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, in
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
                          std::function<void()> fermerOnglet)
     : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
-      toile_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
+      fond_(document_.call<val>("createElement", val("canvas"))),
+      dessus_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
       gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
-      elements_(jeu::tousLesControles.size(), val::undefined()) {
+      elements_(jeu::tousLesControles.size(), val::undefined()),
+      styles_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));
     creerControles();
     document_["body"].call<void>("appendChild", surface_);
     relier();
-    repeindre();
+    repeindreTout();
 }
 
 FenetrePage::~FenetrePage() {
@@ -110,7 +119,9 @@ void FenetrePage::creerControles() {
             break;
         case jeu::Genre::forme:
             e.set("className", val("disque"));
+            // Its colour is all it says: its name says it in words.
             e.call<void>("setAttribute", val("role"), val("img"));
+            e.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(disque_)));
             s.set("backgroundColor", style(disque_));
             break;
         case jeu::Genre::bouton:
@@ -159,18 +170,21 @@ void FenetrePage::creerControles() {
         visibles_[indice(d.controle)] = d.visibleAuDepart;
         gauches_[indice(d.controle)] = d.place.gauche;
         elements_[indice(d.controle)] = e;
+        styles_[indice(d.controle)] = s;
         if (fenetree(d.genre)) {
             fenetrees.push_back(&d);
         } else {
             surface_.call<void>("appendChild", e);
         }
     }
-    // The canvas first, beneath everything; the windowed controls last, above
+    // The canvases first, beneath everything; the windowed controls last, above
     // every picture and label, in tab order so that Tab follows it.
-    val canvas = toile_.canvas();
-    canvas.set("className", val("dessins"));
-    canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
-    surface_.call<void>("prepend", canvas);
+    for (const Toile* toile : {&dessus_, &fond_}) {
+        val canvas = toile->canvas();
+        canvas.set("className", val("dessins"));
+        canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        surface_.call<void>("prepend", canvas);
+    }
     std::stable_sort(fenetrees.begin(), fenetrees.end(), [](const auto* a, const auto* b) {
         const auto rang = [](int ordre) { return ordre < 0 ? 1000 : ordre; };
         return rang(a->ordreTab) < rang(b->ordreTab);
@@ -196,6 +210,7 @@ void FenetrePage::relier() {
     relayer(potard, "keydown", EvenementPage::potardTouche);
     relayer(potard, "keyup", EvenementPage::potardToucheLevee);
     relayer(potard, "pointerdown", EvenementPage::potardAppui);
+    relayer(potard, "pointermove", EvenementPage::pointeurBouge);
     relayer(potard, "pointerup", EvenementPage::pointeurLache);
     relayer(potard, "pointercancel", EvenementPage::pointeurLache);
     ecouterLaDensite();
@@ -233,6 +248,8 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         appeler(gestionnaires_.quitClick);
         break;
     case EvenementPage::potardSaisie:
+        // The pointer moved the thumb: the page's own value is the position now.
+        potard_ = element(Controle::potard)["valueAsNumber"].as<int>();
         signalerPotard();
         break;
     case EvenementPage::potardTouche:
@@ -245,32 +262,99 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         }
         break;
     case EvenementPage::potardAppui:
-        // The release then comes to the slider wherever the pointer goes.
-        glisse_ = true;
-        element(Controle::potard).call<void>("setPointerCapture", detail["pointerId"]);
+        appuiSurPotard(detail);
+        break;
+    case EvenementPage::pointeurBouge:
+        if (piste_) {
+            piste_ = detail["clientX"].as<double>();
+        }
+        break;
+    case EvenementPage::repetitionPiste:
+        // Until the thumb reaches the pointer; the press itself goes on.
+        repetition_ = val::undefined();
+        if (piste_ && pasDePisteVers(*piste_)) {
+            repeterLaPiste(50);
+        }
         break;
     case EvenementPage::pointeurLache:
+        arreterLaPiste();
         if (glisse_) {
             glisse_ = false;
             signalerPotard();
         }
         break;
     case EvenementPage::densite:
-        repeindre();
+        repeindreTout();
         ecouterLaDensite();
         break;
     }
 }
 
 void FenetrePage::toucheSurPotard(const val& evenement) {
-    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), positionPotard());
+    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), potard_);
     if (!apres) {
         return;
     }
     evenement.call<void>("preventDefault");
-    element(Controle::potard).set("value", *apres);
+    potard_ = *apres;
+    element(Controle::potard).set("value", potard_);
     // Every key press reports, even one that cannot move the slider (Left at 0).
     signalerPotard();
+}
+
+// A press on the thumb, or a finger anywhere on the slider, is the browser's own
+// drag. The mouse on the track beside the thumb pages towards the pointer, where
+// the browser's range input would jump to it; held, it pages again after 500 ms,
+// then every 50 ms, as Qt's slider does, until the thumb reaches the pointer.
+void FenetrePage::appuiSurPotard(const val& evenement) {
+    const val potard = element(Controle::potard);
+    // The release then comes to the slider wherever the pointer goes.
+    glisse_ = true;
+    potard.call<void>("setPointerCapture", evenement["pointerId"]);
+    if (evenement["pointerType"].as<std::string>() != "mouse" ||
+        evenement["button"].as<int>() != 0) {
+        return;
+    }
+    const double x = evenement["clientX"].as<double>();
+    if (std::abs(x - centreDuPouce(piste(), potard_)) <= largeurPouce / 2) {
+        return;
+    }
+    evenement.call<void>("preventDefault");
+    potard.call<void>("focus");
+    piste_ = x;
+    if (pasDePisteVers(x)) {
+        repeterLaPiste(500);
+    }
+}
+
+PistePotard FenetrePage::piste() const {
+    const val boite = element(Controle::potard).call<val>("getBoundingClientRect");
+    return {boite["left"].as<double>(), boite["width"].as<double>()};
+}
+
+void FenetrePage::repeterLaPiste(int delai) {
+    repetition_ = val::module_property("plusTard")(
+        delai, static_cast<double>(reinterpret_cast<std::uintptr_t>(this)),
+        static_cast<int>(EvenementPage::repetitionPiste));
+}
+
+bool FenetrePage::pasDePisteVers(double x) {
+    const auto apres = pasDePiste(piste(), potard_, x);
+    if (!apres) {
+        return false;
+    }
+    potard_ = *apres;
+    element(Controle::potard).set("value", potard_);
+    signalerPotard();
+    return true;
+}
+
+void FenetrePage::arreterLaPiste() {
+    if (!repetition_.isUndefined()) {
+        val::global("clearTimeout")(repetition_);
+        repetition_ = val::undefined();
+    }
+    piste_.reset();
 }
 
 void FenetrePage::signalerPotard() {
@@ -279,13 +363,44 @@ void FenetrePage::signalerPotard() {
     }
 }
 
-void FenetrePage::repeindre() {
-    toile_.ajuster(val::global("devicePixelRatio").as<double>());
-    toile_.effacer();
+void FenetrePage::repeindreTout() {
+    const double densite = val::global("devicePixelRatio").as<double>();
+    fond_.ajuster(densite);
+    dessus_.ajuster(densite);
     for (Controle c : jeu::tousLesControles) {
         if (estImage(c) && visibles_[indice(c)]) {
-            toile_.peindre(traces_[indice(c)], gauches_[indice(c)],
-                           jeu::dispositionDe(c).place.haut);
+            (auDessus(c) ? dessus_ : fond_)
+                .peindre(traces_[indice(c)], gauches_[indice(c)], jeu::dispositionDe(c).place.haut);
+        }
+    }
+}
+
+// Where the picture of an image control covers the window.
+Rectangle FenetrePage::rectangle(Controle c) const {
+    const Trace& t = traces_[indice(c)];
+    const int haut = jeu::dispositionDe(c).place.haut;
+    return {gauches_[indice(c)], haut, gauches_[indice(c)] + t.largeur, haut + t.hauteur};
+}
+
+// After a picture was shown, hidden or moved from where it covered avant: its
+// canvas cleared there and where it is now, and every picture of that canvas that
+// reaches either painted again in drawing order, with each picture that reaches
+// one of those, so that what lies above stays above.
+void FenetrePage::repeindre(Controle c, Rectangle avant) {
+    Toile& toile = auDessus(c) ? dessus_ : fond_;
+    std::vector<Rectangle> zones{avant, rectangle(c)};
+    for (const Rectangle& z : zones) {
+        toile.effacer(z);
+    }
+    for (Controle autre : jeu::tousLesControles) {
+        if (!estImage(autre) || auDessus(autre) != auDessus(c) || !visibles_[indice(autre)]) {
+            continue;
+        }
+        const Rectangle r = rectangle(autre);
+        if (std::any_of(zones.begin(), zones.end(),
+                        [&](const Rectangle& z) { return z.touche(r); })) {
+            toile.peindre(traces_[indice(autre)], r.gauche, r.haut);
+            zones.push_back(r);
         }
     }
 }
@@ -301,9 +416,9 @@ void FenetrePage::montrer(Controle c, bool visible) {
     if (!visible && e.strictlyEquals(document_["activeElement"])) {
         e.call<void>("blur");
     }
-    e["style"].set("display", visible ? val("") : val("none"));
+    styles_[indice(c)].set("display", visible ? val("") : val("none"));
     if (estImage(c)) {
-        repeindre();
+        repeindre(c, rectangle(c));
     }
 }
 
@@ -311,10 +426,11 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     if (gauches_[indice(c)] == gauche) {
         return;
     }
+    const Rectangle avant = rectangle(c);
     gauches_[indice(c)] = gauche;
-    element(c)["style"].set("left", px(gauche));
+    styles_[indice(c)].set("left", px(gauche));
     if (estImage(c) && visibles_[indice(c)]) {
-        repeindre();
+        repeindre(c, avant);
     }
 }
 
@@ -336,20 +452,27 @@ std::string FenetrePage::texteRep() const {
 
 void FenetrePage::placerPotard(int position) {
     position = std::clamp(position, jeu::potardMin, jeu::potardMax);
-    if (position == positionPotard()) {
+    if (position == potard_) {
         return;
     }
+    potard_ = position;
     element(Controle::potard).set("value", position);
     signalerPotard();
 }
 
 int FenetrePage::positionPotard() const {
-    return element(Controle::potard)["valueAsNumber"].as<int>();
+    return potard_;
 }
 
 void FenetrePage::colorerDisque(jeu::Couleur couleur) {
+    // Every slider step sets the colour; the page changes only when it does.
+    if (couleur == disque_) {
+        return;
+    }
     disque_ = couleur;
-    element(Controle::preciz)["style"].set("backgroundColor", style(couleur));
+    styles_[indice(Controle::preciz)].set("backgroundColor", style(couleur));
+    element(Controle::preciz)
+        .call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(couleur)));
 }
 
 jeu::Couleur FenetrePage::couleurDisque() const {

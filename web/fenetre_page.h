@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "echelle.h"
 #include "fenetre.h"
+#include "piste_potard.h"
 #include "toile.h"
 
 #include <emscripten/val.h>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +26,17 @@ enum class EvenementPage {
     potardTouche,
     potardToucheLevee,
     potardAppui,
+    pointeurBouge,
     pointeurLache,
+    repetitionPiste,
     densite,
 };
 
 // The game's window in a web page: the 24 controls as elements at their design
 // places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel,
-// and beneath them one canvas on which the pictures are painted. The buttons, the
+// and beneath them two canvases on which the pictures are painted: the line and
+// its ticks once, and above them the pictures that the game moves, with the tick
+// of 2 that lies over them, repainted alone when one of them moves. The buttons, the
 // slider, the gauge and the edit box come after the pictures and labels, so they
 // lie above them, and in tab order, so that Tab follows it.
 class FenetrePage : public jeu::Fenetre {
@@ -74,24 +81,40 @@ private:
     void creerControles();
     void relier();
     void ecouterLaDensite();
-    void repeindre();
+    Rectangle rectangle(jeu::Controle c) const;
+    void repeindre(jeu::Controle c, Rectangle avant);
+    void repeindreTout();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
     void signalerPotard();
+    void appuiSurPotard(const emscripten::val& evenement);
+    PistePotard piste() const;
+    bool pasDePisteVers(double x);
+    void repeterLaPiste(int delai);
+    void arreterLaPiste();
 
     emscripten::val document_;
     emscripten::val surface_;
-    Toile toile_;
+    Toile fond_;
+    Toile dessus_;
     std::string titre_;
     Gestionnaires gestionnaires_;
     std::function<void()> fermerOnglet_;
     std::vector<emscripten::val> ecouteurs_;
     std::vector<emscripten::val> elements_;
+    // Each element's style, taken once: the slider's steps set two of them.
+    std::vector<emscripten::val> styles_;
     std::array<bool, jeu::tousLesControles.size()> visibles_{};
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     std::array<Trace, jeu::tousLesControles.size()> traces_;
+    // The slider's position as the page last reported or was given it.
+    int potard_ = jeu::potardMin;
     jeu::Couleur disque_ = jeu::rouge;
     int jarre_ = 0;
     bool glisse_ = false;
+    // While the mouse holds the track beside the thumb: where the pointer is, and
+    // the timer of the next page step.
+    std::optional<double> piste_;
+    emscripten::val repetition_ = emscripten::val::undefined();
     bool terminee_ = false;
 };

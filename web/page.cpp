@@ -5,6 +5,7 @@
 // page lives as long as the tab; nothing is destroyed before.
 
 #include "fenetre_page.h"
+#include "icone_page.h"
 #include "jeu.h"
 #include "titre_page.h"
 
@@ -51,6 +52,7 @@ public:
         val::module_property("installerBulles")(val::global("document"));
         // At start-up the focus is on "Nouvelle série": Enter or Space starts a series.
         fm_.element(jeu::Controle::depart).call<void>("focus");
+        poserIcone(val::global("document"));
     }
 
 private:

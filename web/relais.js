@@ -14,6 +14,16 @@ Module['relayer'] = function (cible, type, fenetre, code) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
+// A timer whose end comes to the window as an event of its own, unless a message
+// box is up. Returns the timer's number for clearTimeout.
+Module['plusTard'] = function (delai, fenetre, code) {
+  return setTimeout(function () {
+    if (!Module['boiteOuverte']) {
+      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
+    }
+  }, delai);
+};
+
 // The game's hints keep the desktop's timing, which the browser's own tooltips
 // (the title attribute) cannot: shown after 500 ms of rest on a control that has
 // one, at once while another is up, gone after 2500 ms, at a key or a click, or
@@ -30,7 +40,10 @@ Module['installerBulles'] = function (document) {
   function cacher() {
     clearTimeout(attente);
     clearTimeout(duree);
-    bulle.hidden = true;
+    // Every key comes here: the page is touched only when a hint is up.
+    if (!bulle.hidden) {
+      bulle.hidden = true;
+    }
   }
   function montrer(x, y) {
     bulle.textContent = cible.getAttribute('data-bulle');

@@ -3,7 +3,11 @@
 
 #include "toile.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/em_macros.h>
+
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 using emscripten::val;
@@ -16,9 +20,30 @@ namespace {
 constexpr int largeurToile = 1000;
 constexpr int hauteurToile = 640;
 
-std::string styleDe(jeu::Couleur c) {
-    return "rgb(" + std::to_string(c.rouge) + "," + std::to_string(c.vert) + "," +
-           std::to_string(c.bleu) + ")";
+// clang-format off
+// JavaScript, which clang-format would break.
+
+// Fills n rectangles of five numbers each (x, y, width, height, 0xRRGGBB).
+EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
+    const c = Emval.toValue(contexte);
+    const d = HEAP32.subarray(donnees >> 2, (donnees >> 2) + 5 * n);
+    let couleur = -1;
+    for (let i = 0; i < d.length; i += 5) {
+        if (d[i + 4] !== couleur) {
+            couleur = d[i + 4];
+            c.fillStyle = '#' + couleur.toString(16).padStart(6, '0');
+        }
+        c.fillRect(d[i], d[i + 1], d[i + 2], d[i + 3]);
+    }
+});
+
+EM_JS(void, effacerRectangle, (emscripten::EM_VAL contexte, int x, int y, int l, int h), {
+    Emval.toValue(contexte).clearRect(x, y, l, h);
+});
+// clang-format on
+
+int rgb(jeu::Couleur c) {
+    return (c.rouge << 16) | (c.vert << 8) | c.bleu;
 }
 
 } // namespace
@@ -29,6 +54,8 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
     const jeu::Dessin affiche = jeu::reduire(dessin, taille);
     const jeu::Couleur transparente = dessin.couleurTransparente();
     Trace trace;
+    trace.largeur = affiche.largeur();
+    trace.hauteur = affiche.hauteur();
     for (int ligne = 0; ligne < affiche.hauteur(); ++ligne) {
         int colonne = 0;
         while (colonne < affiche.largeur()) {
@@ -52,19 +79,22 @@ Toile::Toile(val canvas) : canvas_(std::move(canvas)), contexte_(val::null()) {
     style.set("height", std::to_string(hauteurToile) + "px");
 }
 
-void Toile::ajuster(double densite) {
+bool Toile::ajuster(double densite) {
     if (densite == densite_) {
-        return;
+        return false;
     }
     densite_ = densite;
     canvas_.set("width", static_cast<int>(std::lround(largeurToile * densite)));
     canvas_.set("height", static_cast<int>(std::lround(hauteurToile * densite)));
-    // Resizing a canvas resets its context, which is then taken afresh.
+    // Resizing a canvas clears it and resets its context, which is then taken afresh.
     contexte_ = canvas_.call<val>("getContext", val("2d"));
+    return true;
 }
 
-void Toile::effacer() {
-    contexte_.call<void>("clearRect", 0, 0, canvas_["width"], canvas_["height"]);
+void Toile::effacer(Rectangle r) {
+    const int x = bord(r.gauche);
+    const int y = bord(r.haut);
+    effacerRectangle(contexte_.as_handle(), x, y, bord(r.droite) - x, bord(r.bas) - y);
 }
 
 int Toile::bord(int x) const {
@@ -72,17 +102,13 @@ int Toile::bord(int x) const {
 }
 
 void Toile::peindre(const Trace& trace, int gauche, int haut) {
-    jeu::Couleur derniere{};
-    bool premiere = true;
+    rectangles_.clear();
     for (const Trace::Segment& s : trace.segments) {
-        if (premiere || !(s.couleur == derniere)) {
-            contexte_.set("fillStyle", styleDe(s.couleur));
-            derniere = s.couleur;
-            premiere = false;
-        }
         const int x = bord(gauche + s.debut);
         const int y = bord(haut + s.ligne);
-        contexte_.call<void>("fillRect", x, y, bord(gauche + s.fin) - x,
-                             bord(haut + s.ligne + 1) - y);
+        rectangles_.insert(rectangles_.end(), {x, y, bord(gauche + s.fin) - x,
+                                               bord(haut + s.ligne + 1) - y, rgb(s.couleur)});
     }
+    remplirRectangles(contexte_.as_handle(), rectangles_.data(),
+                      static_cast<int>(rectangles_.size() / 5));
 }

@@ -20,25 +20,41 @@ struct Trace {
         jeu::Couleur couleur;
     };
     std::vector<Segment> segments;
+    int largeur = 0;
+    int hauteur = 0;
 };
 
 Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite);
 
-// The canvas beneath the controls, over the whole drawing, on which the pictures
-// are painted on the device-pixel grid: each pixel of a picture fills the device
-// pixels between its edges in the window, each edge scaled by the screen's density
-// and rounded to the nearer device-pixel edge, a half going right. The rounding
-// starts from the window, not from the picture, so the line, its ticks and point
-// A round alike wherever they stand, and point A's cross keeps its mark at any
-// density; the browser's own scaling of a picture would blur it or round its own way.
+// A rectangle of the window, in window pixels, its right and bottom edges excluded.
+struct Rectangle {
+    int gauche = 0;
+    int haut = 0;
+    int droite = 0;
+    int bas = 0;
+
+    bool touche(const Rectangle& r) const {
+        return gauche < r.droite && r.gauche < droite && haut < r.bas && r.haut < bas;
+    }
+};
+
+// A canvas over the whole drawing, on which pictures are painted on the
+// device-pixel grid: each pixel of a picture fills the device pixels between its
+// edges in the window, each edge scaled by the screen's density and rounded to
+// the nearer device-pixel edge, a half going right. The rounding starts from the
+// window, not from the picture, so the line, its ticks and point A round alike
+// wherever they stand, and point A's cross keeps its mark at any density; the
+// browser's own scaling of a picture would blur it or round its own way.
 class Toile {
 public:
     explicit Toile(emscripten::val canvas);
 
-    // Gives the canvas as many pixels as the screen has under it.
-    void ajuster(double densite);
+    // Gives the canvas as many pixels as the screen has under it; true when that
+    // changed, which clears it.
+    bool ajuster(double densite);
     emscripten::val canvas() const { return canvas_; }
-    void effacer();
+    // Clears the device pixels under a rectangle of the window.
+    void effacer(Rectangle r);
     // The picture with its top-left corner at (gauche, haut) in the window.
     void peindre(const Trace& trace, int gauche, int haut);
 
@@ -48,4 +64,8 @@ private:
     emscripten::val canvas_;
     emscripten::val contexte_;
     double densite_ = 0;
+    // Rectangles to fill, five numbers each (x, y, width, height, 0xRRGGBB),
+    // handed to the canvas in one call: a call through embind per rectangle
+    // would cost more than the painting.
+    std::vector<int> rectangles_;
 };

@@ -6,13 +6,17 @@
 // against the welcome text alone in the same font) and one slider step (a real
 // key press, from the key's event to the end of its handling, canvas painted,
 // against a bare range input). Prints one table; ratios are medians of the
-// ratios of runs made side by side.
+// ratios of runs made side by side; a run of slider steps gives its mean.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
 import { lancer, adresse } from '../../tests/web/navigateur.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 15);
 const navigateur = await lancer('chromium');
+// The browser gives times to a tenth of a millisecond, about the length of one
+// step: the median of such steps says little, their mean says more. The slowest
+// tenth (a garbage collection, a frame painted meanwhile) is left out.
+const moyenneTronquee = (l) => { const t = [...l].sort((a, b) => a - b).slice(0, Math.ceil(l.length * 0.9)); return t.reduce((a, b) => a + b, 0) / t.length; };
 const mediane = (l) => { const t = [...l].sort((a, b) => a - b); const m = t.length >> 1; return t.length % 2 ? t[m] : (t[m - 1] + t[m]) / 2; };
 
 // From navigation to the first frame painted with the idle screen and its font.
@@ -47,7 +51,7 @@ async function pas(fichier, preparer) {
   for (let i = 0; i < 200; ++i) await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
   const d = await page.evaluate(() => window.durees);
   await page.close();
-  return mediane(d);
+  return moyenneTronquee(d);
 }
 
 async function placer(page) {
@@ -82,5 +86,5 @@ ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 300
 const rd = mediane(d.r);
 ligne('start-up to first idle frame, median (ms)', ms(mediane(d.jeu)), ms(mediane(d.accueil)), rd.toFixed(3), '<= 1.5', rd <= 1.5 ? 'yes' : 'NO');
 const rp = mediane(p.r);
-ligne('one slider step by key, median (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
+ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
 console.log('floor: the welcome text alone in the same font; a bare range input doing nothing.');

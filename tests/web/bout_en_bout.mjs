@@ -195,6 +195,25 @@ try {
   if (e.consigne === textes.placer) {
     assert.equal(e.disque, rouge, 'the first place question starts red');
   }
+  // The window's icon becomes the page's, once the first screen is up.
+  await page.waitForSelector('link[rel="icon"]');
+  const icone = await page.evaluate(async () => {
+    const image = new Image();
+    image.src = document.querySelector('link[rel="icon"]').href;
+    await image.decode();
+    const toile = document.createElement('canvas');
+    toile.width = image.width;
+    toile.height = image.height;
+    const c = toile.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const d = c.getImageData(0, 0, image.width, image.height).data;
+    const couleurs = new Set();
+    for (let i = 0; i < d.length; i += 4) couleurs.add(d.slice(i, i + 4).join());
+    return { url: image.src.slice(0, 22), largeur: image.width, hauteur: image.height, couleurs: couleurs.size };
+  });
+  assert.deepEqual([icone.url, icone.largeur, icone.hauteur], ['data:image/png;base64,', 32, 32]);
+  assert.ok(icone.couleurs >= 4, `an icon of ${icone.couleurs} colours`);
+
   const score = await serieALaSouris(page, 'Nombres');
   console.log(`${nom}: a series by mouse, score ${score}`);
 
@@ -221,7 +240,34 @@ try {
     await tactile.click('#depart');
     e = await attendreEtat(tactile, (x) => !x.visibles.includes('depart'), 'the first question');
   } while (e.consigne !== textes.placer);
-  const de = await pointDuPotard(tactile, 0);
+  // The mouse on the track beside the thumb pages towards the pointer: once for a
+  // click, again and again while held, never past the pointer.
+  await tactile.focus('#quit');
+  const loin = await pointDuPotard(tactile, 300);
+  await tactile.mouse.click(loin.x, loin.y);
+  e = await etat(tactile);
+  assert.equal(e.position, 2, 'a click on the track moves the thumb by one page');
+  assert.equal(e.focus, 'potard', 'a click on the track gives the slider the focus');
+  assert.equal(e.gauchePt, 2 + 62);
+  await tactile.mouse.down();
+  await attendre(1000);
+  await tactile.mouse.up();
+  const tenu = (await etat(tactile)).position;
+  await attendre(200);
+  e = await etat(tactile);
+  assert.ok(tenu > 6 && tenu < 300 && tenu % 2 === 0, `held on the track, the thumb pages on: at ${tenu}`);
+  assert.equal(e.position, tenu, 'the pages stop at the release');
+  assert.equal(e.gauchePt, tenu + 62);
+  const pres = await pointDuPotard(tactile, tenu + 40);
+  await tactile.mouse.move(pres.x, pres.y);
+  await tactile.mouse.down();
+  await attendre(1500);
+  await tactile.mouse.up();
+  e = await etat(tactile);
+  assert.ok(Math.abs(e.position - (tenu + 40)) <= 10, `the pages stop under the pointer, at ${e.position} for ${tenu + 40}`);
+  console.log(`${nom}: the track paged to ${tenu} in a second held, then stopped at ${e.position} under the pointer`);
+
+  const de = await pointDuPotard(tactile, e.position);
   const vers = await pointDuPotard(tactile, 600);
   await tactile.touchscreen.touchStart(de.x, de.y);
   await tactile.touchscreen.touchMove((de.x + vers.x) / 2, de.y);

@@ -5,6 +5,7 @@
 // the window over the DOM. The driver (contrat.mjs) reads the verdict from the console.
 
 #include "contrat_fenetre.h"
+#include "disposition.h"
 #include "fenetre_page.h"
 #include "titre_page.h"
 #include "touches_potard.h"
@@ -178,6 +179,27 @@ TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
     const val accueil = fm.element(Controle::welcome).call<val>("getBoundingClientRect");
     EXPECT_LE(accueil["width"].as<double>(), 745);
     EXPECT_GE(accueil["height"].as<double>(), 3 * 23);
+}
+
+std::string attribut(const val& e, const char* nom) {
+    const val a = e.call<val>("getAttribute", val(nom));
+    return a.isNull() ? "(none)" : a.as<std::string>();
+}
+
+TEST_F(Page, chaqueControleANomPourLesOutilsDAccessibilite) {
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (!d.nomAccessible.empty()) {
+            EXPECT_EQ(attribut(fm.element(d.controle), "aria-label"), d.nomAccessible)
+                << jeu::nomControle(d.controle);
+        }
+    }
+    const val disque = fm.element(Controle::preciz);
+    EXPECT_EQ(attribut(disque, "role"), "img");
+    EXPECT_EQ(attribut(disque, "aria-label"), jeu::nomDuDisque(jeu::rouge));
+    fm.colorerDisque(jeu::vert);
+    EXPECT_EQ(attribut(disque, "aria-label"), "Précision : assez précis");
+    fm.colorerDisque(jeu::rouge);
+    EXPECT_EQ(attribut(disque, "aria-label"), "Précision : pas assez précis");
 }
 
 TEST_F(Page, laBoiteEstTitreeDuTitreDeLApplication) {

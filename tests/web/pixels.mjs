@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pixel checks on screenshots at device-pixel ratios 1, 1.25, 1.5 and 2 in
-// Chromium: the line, its marks, the ticks and point A's cross, every device pixel
+// Chromium or Firefox: the line, its marks, the ticks and point A's cross, every device pixel
 // of the band around the line against what the pictures' rules give, each window
 // pixel covering the device pixels between its rounded edges.
-//   node pixels.mjs build/web-cmake/web/korvelane/index.html
+// Firefox takes its density from a setting of its profile, so it starts afresh
+// for each density.
+//   node pixels.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import { attendreEtat, etat, textes } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
 
-const index = process.argv[2];
-const navigateur = await lancer('chromium');
+const [nom, index] = process.argv.slice(2);
+let navigateur = await lancer(nom);
 
 // Black in the window at (x, y), from the pictures' descriptions: the line, its
 // marks and arrow head, the five ticks and point A with its left edge at L (cross rows only).
@@ -41,8 +43,13 @@ function versFenetre(d, densite) {
 
 try {
   for (const densite of [1, 1.25, 1.5, 2]) {
+    if (nom === 'firefox') {
+      await navigateur.close();
+      navigateur = await lancer(nom, { densite });
+    }
     const page = await navigateur.newPage();
-    await page.setViewport({ width: 1000, height: 640, deviceScaleFactor: densite });
+    await page.setViewport({ width: 1000, height: 640, ...(nom === 'chromium' ? { deviceScaleFactor: densite } : {}) });
+    assert.equal(await page.evaluate(() => devicePixelRatio), densite);
     // A page whose first question is to place, so that the slider moves point A.
     let graine = 0;
     let e;
@@ -58,7 +65,8 @@ try {
       e = await etat(page);
       const L = e.gauchePt;
       assert.equal(L, e.position + 62);
-      const image = lirePng(await page.screenshot({ clip: { x: 0, y: 325, width: 985, height: 45 } }));
+      // The band from y = 324, a whole number of device pixels down at every density here.
+      const image = lirePng(await page.screenshot({ clip: { x: 0, y: 324, width: 985, height: 46 } }));
       let faux = 0;
       let premier = '';
       for (let dy = 0; dy < image.hauteur; ++dy) {
@@ -66,7 +74,7 @@ try {
           const [r, v, b] = image.pixel(dx, dy);
           const vu = r < 100 && v < 100 && b < 100;
           const x = versFenetre(dx, densite);
-          const y = versFenetre(dy + Math.round(325 * densite), densite);
+          const y = versFenetre(dy + Math.round(324 * densite), densite);
           if (vu !== noir(x, y, L)) {
             ++faux;
             premier ||= `device (${dx}, ${dy}) = window (${x}, ${y}) is ${vu ? 'dark' : 'light'}`;
@@ -75,7 +83,7 @@ try {
       }
       assert.equal(faux, 0, `density ${densite}, point A at ${L}: ${faux} wrong device pixels, first ${premier}`);
     }
-    console.log(`density ${densite}: the line, marks, ticks and point A's cross exact to the device pixel`);
+    console.log(`${nom}, density ${densite}: the line, marks, ticks and point A's cross exact to the device pixel`);
     await page.close();
   }
   await navigateur.close();
