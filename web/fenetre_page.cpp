@@ -40,6 +40,24 @@ bool fenetree(jeu::Genre g) {
            g == jeu::Genre::saisie;
 }
 
+// The controls in the surface's order: pictures and labels in drawing order, then
+// the windowed controls, above them, in tab order so that Tab follows it.
+std::array<Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
+    std::array<Controle, jeu::tousLesControles.size()> ordre{};
+    std::transform(jeu::disposition.begin(), jeu::disposition.end(), ordre.begin(),
+                   [](const jeu::Disposition& d) { return d.controle; });
+    const auto rang = [](Controle c) {
+        const jeu::Disposition& d = jeu::dispositionDe(c);
+        if (!fenetree(d.genre)) {
+            return -1;
+        }
+        return d.ordreTab < 0 ? 1000 : d.ordreTab;
+    };
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](Controle a, Controle b) { return rang(a) < rang(b); });
+    return ordre;
+}
+
 bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
@@ -82,9 +100,26 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
       elements_(jeu::tousLesControles.size(), val::undefined()),
       styles_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));
-    creerControles();
+    for (const jeu::Disposition& d : jeu::disposition) {
+        visibles_[indice(d.controle)] = d.visibleAuDepart;
+        gauches_[indice(d.controle)] = d.place.gauche;
+    }
+    // The canvases beneath everything.
+    for (const Toile* toile : {&fond_, &dessus_}) {
+        val canvas = toile->canvas();
+        canvas.set("className", val("dessins"));
+        canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        surface_.call<void>("appendChild", canvas);
+    }
+    // Only what the first screen shows is made now: the rest waits until the game
+    // first uses it, which spares the start-up most of its elements and layout.
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.visibleAuDepart) {
+            controle(d.controle);
+        }
+    }
     document_["body"].call<void>("appendChild", surface_);
-    relier();
+    ecouterLaDensite();
     repeindreTout();
 }
 
@@ -95,102 +130,106 @@ FenetrePage::~FenetrePage() {
     surface_.call<void>("remove");
 }
 
-void FenetrePage::creerControles() {
-    std::vector<const jeu::Disposition*> fenetrees;
-    for (const jeu::Disposition& d : jeu::disposition) {
-        val e = document_.call<val>("createElement", val(balise(d.genre)));
-        val s = e["style"];
-        s.set("left", px(d.place.gauche));
-        s.set("top", px(d.place.haut));
-        e.set("id", std::string(jeu::nomControle(d.controle)));
-        switch (d.genre) {
-        case jeu::Genre::image:
-            e.set("className", val("image"));
-            e.call<void>("setAttribute", val("role"), val("img"));
-            traces_[indice(d.controle)] =
-                tracer(jeu::dessinDe(d.motif), jeu::Taille{d.place.largeur, d.place.hauteur});
-            break;
-        case jeu::Genre::etiquette:
-            e.set("className", val(d.coupure > 0 ? "etiquette coupee" : "etiquette"));
-            e.set("textContent", std::string(d.texte));
-            if (d.coupure > 0) {
-                s.set("width", px(d.coupure));
-            }
-            break;
-        case jeu::Genre::forme:
-            e.set("className", val("disque"));
-            // Its colour is all it says: its name says it in words.
-            e.call<void>("setAttribute", val("role"), val("img"));
-            e.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(disque_)));
-            s.set("backgroundColor", style(disque_));
-            break;
-        case jeu::Genre::bouton:
-            e.set("type", val("button"));
-            e.set("textContent", std::string(d.texte));
-            break;
-        case jeu::Genre::potard:
-            e.set("type", val("range"));
-            e.set("min", jeu::potardMin);
-            e.set("max", jeu::potardMax);
-            e.set("step", 1);
-            e.set("value", jeu::potardMin);
-            break;
-        case jeu::Genre::jauge: {
-            e.set("className", val("jarre"));
-            e.call<void>("setAttribute", val("role"), val("progressbar"));
-            e.call<void>("setAttribute", val("aria-valuemin"), 0);
-            e.call<void>("setAttribute", val("aria-valuemax"), 10);
-            e.call<void>("setAttribute", val("aria-valuenow"), 0);
-            val remplissage = document_.call<val>("createElement", val("div"));
-            remplissage["style"].set("height", val("0%"));
-            e.call<void>("appendChild", remplissage);
-            break;
-        }
-        case jeu::Genre::saisie:
-            e.set("type", val("text"));
-            e.set("autocomplete", val("off"));
-            e.set("spellcheck", false);
-            e.call<void>("setAttribute", val("autocapitalize"), val("off"));
-            break;
-        }
-        // Labels size to their text; everything else keeps its designed box.
-        if (d.genre != jeu::Genre::etiquette) {
-            s.set("width", px(d.place.largeur));
-            s.set("height", px(d.genre == jeu::Genre::potard ? hauteurPotard : d.place.hauteur));
-        }
-        if (!d.nomAccessible.empty()) {
-            e.call<void>("setAttribute", val("aria-label"), std::string(d.nomAccessible));
-        }
-        if (!d.bulle.empty()) {
-            e.call<void>("setAttribute", val("data-bulle"), std::string(d.bulle));
-        }
-        if (!d.visibleAuDepart) {
-            s.set("display", val("none"));
-        }
-        visibles_[indice(d.controle)] = d.visibleAuDepart;
-        gauches_[indice(d.controle)] = d.place.gauche;
-        elements_[indice(d.controle)] = e;
-        styles_[indice(d.controle)] = s;
-        if (fenetree(d.genre)) {
-            fenetrees.push_back(&d);
-        } else {
-            surface_.call<void>("appendChild", e);
-        }
+val FenetrePage::controle(Controle c) {
+    if (elements_[indice(c)].isUndefined()) {
+        creer(jeu::dispositionDe(c));
     }
-    // The canvases first, beneath everything; the windowed controls last, above
-    // every picture and label, in tab order so that Tab follows it.
-    for (const Toile* toile : {&dessus_, &fond_}) {
-        val canvas = toile->canvas();
-        canvas.set("className", val("dessins"));
-        canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        surface_.call<void>("prepend", canvas);
+    return elements_[indice(c)];
+}
+
+// Made as it would have been at start-up: the game's state so far, its place in
+// the drawing and tab orders, its listeners.
+void FenetrePage::creer(const jeu::Disposition& d) {
+    val e = document_.call<val>("createElement", val(balise(d.genre)));
+    val s = e["style"];
+    s.set("left", px(gauches_[indice(d.controle)]));
+    s.set("top", px(d.place.haut));
+    e.set("id", std::string(jeu::nomControle(d.controle)));
+    switch (d.genre) {
+    case jeu::Genre::image:
+        e.set("className", val("image"));
+        e.call<void>("setAttribute", val("role"), val("img"));
+        traces_[indice(d.controle)] =
+            tracer(jeu::dessinDe(d.motif), jeu::Taille{d.place.largeur, d.place.hauteur});
+        break;
+    case jeu::Genre::etiquette:
+        e.set("className", val(d.coupure > 0 ? "etiquette coupee" : "etiquette"));
+        e.set("textContent", std::string(d.texte));
+        if (d.coupure > 0) {
+            s.set("width", px(d.coupure));
+        }
+        break;
+    case jeu::Genre::forme:
+        e.set("className", val("disque"));
+        // Its colour is all it says: its name says it in words.
+        e.call<void>("setAttribute", val("role"), val("img"));
+        e.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(disque_)));
+        s.set("backgroundColor", style(disque_));
+        break;
+    case jeu::Genre::bouton:
+        e.set("type", val("button"));
+        e.set("textContent", std::string(d.texte));
+        break;
+    case jeu::Genre::potard:
+        e.set("type", val("range"));
+        e.set("min", jeu::potardMin);
+        e.set("max", jeu::potardMax);
+        e.set("step", 1);
+        e.set("value", potard_);
+        break;
+    case jeu::Genre::jauge: {
+        e.set("className", val("jarre"));
+        e.call<void>("setAttribute", val("role"), val("progressbar"));
+        e.call<void>("setAttribute", val("aria-valuemin"), 0);
+        e.call<void>("setAttribute", val("aria-valuemax"), 10);
+        e.call<void>("setAttribute", val("aria-valuenow"), jarre_);
+        val remplissage = document_.call<val>("createElement", val("div"));
+        remplissage["style"].set("height", std::to_string(jarre_ * 10) + "%");
+        e.call<void>("appendChild", remplissage);
+        break;
     }
-    std::stable_sort(fenetrees.begin(), fenetrees.end(), [](const auto* a, const auto* b) {
-        const auto rang = [](int ordre) { return ordre < 0 ? 1000 : ordre; };
-        return rang(a->ordreTab) < rang(b->ordreTab);
+    case jeu::Genre::saisie:
+        e.set("type", val("text"));
+        e.set("autocomplete", val("off"));
+        e.set("spellcheck", false);
+        e.call<void>("setAttribute", val("autocapitalize"), val("off"));
+        break;
+    }
+    // Labels size to their text; everything else keeps its designed box.
+    if (d.genre != jeu::Genre::etiquette) {
+        s.set("width", px(d.place.largeur));
+        s.set("height", px(d.genre == jeu::Genre::potard ? hauteurPotard : d.place.hauteur));
+    }
+    if (!d.nomAccessible.empty()) {
+        e.call<void>("setAttribute", val("aria-label"), std::string(d.nomAccessible));
+    }
+    if (!d.bulle.empty()) {
+        e.call<void>("setAttribute", val("data-bulle"), std::string(d.bulle));
+    }
+    if (!visibles_[indice(d.controle)]) {
+        s.set("display", val("none"));
+    }
+    elements_[indice(d.controle)] = e;
+    styles_[indice(d.controle)] = s;
+    // After fermer() the surface holds only its last words.
+    if (!terminee_) {
+        ranger(d.controle);
+    }
+    ecouter(d.controle);
+}
+
+// Before the next control of the surface's order already made, as if every
+// control had been there from the start.
+void FenetrePage::ranger(Controle c) {
+    static const auto ordre = ordreDansLaSurface();
+    const auto suivants = std::find(ordre.begin(), ordre.end(), c) + 1;
+    const auto suivant = std::find_if(suivants, ordre.end(), [this](Controle autre) {
+        return !elements_[indice(autre)].isUndefined();
     });
-    for (const jeu::Disposition* d : fenetrees) {
-        surface_.call<void>("appendChild", element(d->controle));
+    if (suivant == ordre.end()) {
+        surface_.call<void>("appendChild", elements_[indice(c)]);
+    } else {
+        surface_.call<void>("insertBefore", elements_[indice(c)], elements_[indice(*suivant)]);
     }
 }
 
@@ -200,20 +239,33 @@ void FenetrePage::relayer(const val& cible, const char* type, EvenementPage e) {
         val::module_property("relayer")(cible, val(type), adresse, static_cast<int>(e)));
 }
 
-void FenetrePage::relier() {
-    relayer(element(Controle::depart), "click", EvenementPage::clicDepart);
-    relayer(element(Controle::valid), "click", EvenementPage::clicValid);
-    relayer(element(Controle::ok), "click", EvenementPage::clicOk);
-    relayer(element(Controle::quit), "click", EvenementPage::clicQuit);
-    const val potard = element(Controle::potard);
-    relayer(potard, "input", EvenementPage::potardSaisie);
-    relayer(potard, "keydown", EvenementPage::potardTouche);
-    relayer(potard, "keyup", EvenementPage::potardToucheLevee);
-    relayer(potard, "pointerdown", EvenementPage::potardAppui);
-    relayer(potard, "pointermove", EvenementPage::pointeurBouge);
-    relayer(potard, "pointerup", EvenementPage::pointeurLache);
-    relayer(potard, "pointercancel", EvenementPage::pointeurLache);
-    ecouterLaDensite();
+void FenetrePage::ecouter(Controle c) {
+    const val e = element(c);
+    switch (c) {
+    case Controle::depart:
+        relayer(e, "click", EvenementPage::clicDepart);
+        break;
+    case Controle::valid:
+        relayer(e, "click", EvenementPage::clicValid);
+        break;
+    case Controle::ok:
+        relayer(e, "click", EvenementPage::clicOk);
+        break;
+    case Controle::quit:
+        relayer(e, "click", EvenementPage::clicQuit);
+        break;
+    case Controle::potard:
+        relayer(e, "input", EvenementPage::potardSaisie);
+        relayer(e, "keydown", EvenementPage::potardTouche);
+        relayer(e, "keyup", EvenementPage::potardToucheLevee);
+        relayer(e, "pointerdown", EvenementPage::potardAppui);
+        relayer(e, "pointermove", EvenementPage::pointeurBouge);
+        relayer(e, "pointerup", EvenementPage::pointeurLache);
+        relayer(e, "pointercancel", EvenementPage::pointeurLache);
+        break;
+    default:
+        break;
+    }
 }
 
 // Zooming, or moving the window to another screen, changes the density: the
@@ -328,7 +380,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
 }
 
 PistePotard FenetrePage::piste() const {
-    const val boite = element(Controle::potard).call<val>("getBoundingClientRect");
+    const val boite = elements_[indice(Controle::potard)].call<val>("getBoundingClientRect");
     return {boite["left"].as<double>(), boite["width"].as<double>()};
 }
 
@@ -410,7 +462,7 @@ void FenetrePage::montrer(Controle c, bool visible) {
         return;
     }
     visibles_[indice(c)] = visible;
-    val e = element(c);
+    val e = controle(c);
     // Hidden, the focused control gives the focus up to the page, at once and not
     // at the browser's next rendering; no other control takes it.
     if (!visible && e.strictlyEquals(document_["activeElement"])) {
@@ -428,6 +480,7 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     }
     const Rectangle avant = rectangle(c);
     gauches_[indice(c)] = gauche;
+    controle(c);
     styles_[indice(c)].set("left", px(gauche));
     if (estImage(c) && visibles_[indice(c)]) {
         repeindre(c, avant);
@@ -441,13 +494,15 @@ int FenetrePage::gauche(Controle c) const {
 void FenetrePage::ecrire(Controle c, std::string_view texte) {
     const char* propriete = c == Controle::rep ? "value" : "textContent";
     const std::string nouveau(texte);
-    if (element(c)[propriete].as<std::string>() != nouveau) {
-        element(c).set(propriete, nouveau);
+    val e = controle(c);
+    if (e[propriete].as<std::string>() != nouveau) {
+        e.set(propriete, nouveau);
     }
 }
 
 std::string FenetrePage::texteRep() const {
-    return element(Controle::rep)["value"].as<std::string>();
+    const val rep = elements_[indice(Controle::rep)];
+    return rep.isUndefined() ? std::string() : rep["value"].as<std::string>();
 }
 
 void FenetrePage::placerPotard(int position) {
@@ -456,7 +511,7 @@ void FenetrePage::placerPotard(int position) {
         return;
     }
     potard_ = position;
-    element(Controle::potard).set("value", position);
+    controle(Controle::potard).set("value", position);
     signalerPotard();
 }
 
@@ -470,9 +525,9 @@ void FenetrePage::colorerDisque(jeu::Couleur couleur) {
         return;
     }
     disque_ = couleur;
+    const val disque = controle(Controle::preciz);
     styles_[indice(Controle::preciz)].set("backgroundColor", style(couleur));
-    element(Controle::preciz)
-        .call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(couleur)));
+    disque.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(couleur)));
 }
 
 jeu::Couleur FenetrePage::couleurDisque() const {
@@ -481,7 +536,7 @@ jeu::Couleur FenetrePage::couleurDisque() const {
 
 void FenetrePage::placerJarre(int position) {
     jarre_ = std::clamp(position, 0, 10);
-    const val jarre = element(Controle::jarre);
+    const val jarre = controle(Controle::jarre);
     jarre.call<void>("setAttribute", val("aria-valuenow"), jarre_);
     jarre["firstChild"]["style"].set("height", std::to_string(jarre_ * 10) + "%");
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "disposition.h"
 #include "echelle.h"
 #include "fenetre.h"
 #include "piste_potard.h"
@@ -32,13 +33,12 @@ enum class EvenementPage {
     densite,
 };
 
-// The game's window in a web page: the 24 controls as elements at their design
-// places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel,
-// and beneath them two canvases on which the pictures are painted: the line and
-// its ticks once, and above them the pictures that the game moves, with the tick
-// of 2 that lies over them, repainted alone when one of them moves. The buttons, the
-// slider, the gauge and the edit box come after the pictures and labels, so they
-// lie above them, and in tab order, so that Tab follows it.
+// The game's window in a web page: the 24 controls, each made when first used, as elements at their
+// design places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel, and
+// beneath them two canvases on which the pictures are painted: the line and its ticks once, and
+// above them the pictures that the game moves, with the tick of 2 that lies over them, repainted
+// alone when one of them moves. The buttons, the slider, the gauge and the edit box come after the
+// pictures and labels, so they lie above them, and in tab order, so that Tab follows it.
 class FenetrePage : public jeu::Fenetre {
 public:
     struct Gestionnaires {
@@ -73,13 +73,16 @@ public:
 
     void evenement(EvenementPage e, emscripten::val detail);
 
-    emscripten::val element(jeu::Controle c) const { return elements_[jeu::indice(c)]; }
+    // The control's element, made the first time it is asked for.
+    emscripten::val element(jeu::Controle c) { return controle(c); }
     bool visible(jeu::Controle c) const { return visibles_[jeu::indice(c)]; }
     bool terminee() const { return terminee_; }
 
 private:
-    void creerControles();
-    void relier();
+    emscripten::val controle(jeu::Controle c);
+    void creer(const jeu::Disposition& d);
+    void ranger(jeu::Controle c);
+    void ecouter(jeu::Controle c);
     void ecouterLaDensite();
     Rectangle rectangle(jeu::Controle c) const;
     void repeindre(jeu::Controle c, Rectangle avant);

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using emscripten::val;
@@ -56,13 +57,18 @@ public:
           fm_(val::global("document"), "Essai",
               {{}, [this] { changements_.push_back(fm_.positionPotard()); }, {}, {}, {}}, {}) {}
     FenetrePage& fenetre() { return fm_; }
-    bool visible(Controle c) const {
-        const val style = val::global("getComputedStyle")(fm_.element(c));
-        return style["display"].as<std::string>() != "none" &&
-               fm_.element(c)["isConnected"].as<bool>();
+    // Read from the page as a pupil sees it, without making a control never used.
+    static bool visible(Controle c) {
+        const val e = parSonNom(c);
+        return !e.isNull() &&
+               val::global("getComputedStyle")(e)["display"].as<std::string>() != "none";
     }
-    std::string texte(Controle c) const {
-        return fm_.element(c)[c == Controle::rep ? "value" : "textContent"].as<std::string>();
+    static std::string texte(Controle c) {
+        const val e = parSonNom(c);
+        if (e.isNull()) {
+            return std::string(jeu::dispositionDe(c).texte);
+        }
+        return e[c == Controle::rep ? "value" : "textContent"].as<std::string>();
     }
     std::vector<int> changements() const { return changements_; }
     std::vector<std::string> messages() const {
@@ -76,6 +82,12 @@ public:
     void taper(const std::string& s) { fm_.element(Controle::rep).set("value", s); }
 
 private:
+    // Only what the surface holds: after fermer() its controls are gone from it.
+    static val parSonNom(Controle c) {
+        return val::global("document")
+            .call<val>("querySelector", val("#surface > #" + std::string(jeu::nomControle(c))));
+    }
+
     std::size_t premierMessage_;
     std::vector<int> changements_;
     FenetrePage fm_;
@@ -179,6 +191,46 @@ TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
     const val accueil = fm.element(Controle::welcome).call<val>("getBoundingClientRect");
     EXPECT_LE(accueil["width"].as<double>(), 745);
     EXPECT_GE(accueil["height"].as<double>(), 3 * 23);
+}
+
+// The surface's controls in the page's order, canvases left out.
+std::vector<Controle> controlesDeLaSurface() {
+    const val enfants =
+        val::global("document").call<val>("querySelectorAll", val("#surface > [id]"));
+    std::vector<Controle> controles;
+    for (int i = 0; i < enfants["length"].as<int>(); ++i) {
+        const std::string id = enfants[i]["id"].as<std::string>();
+        for (Controle c : jeu::tousLesControles) {
+            if (jeu::nomControle(c) == id) {
+                controles.push_back(c);
+            }
+        }
+    }
+    return controles;
+}
+
+TEST_F(Page, unControleFaitTardPrendSaPlaceDansLOrdreDeLaPage) {
+    EXPECT_EQ(controlesDeLaSurface(),
+              (std::vector<Controle>{Controle::welcome, Controle::depart, Controle::quit}));
+    fm.montrer(Controle::valid, false);
+    EXPECT_EQ(controlesDeLaSurface().size(), 3U) << "hiding a control never made makes nothing";
+    // Made last to first: each must still land where the table puts it.
+    for (auto d = jeu::disposition.rbegin(); d != jeu::disposition.rend(); ++d) {
+        fm.montrer(d->controle, true);
+    }
+    const auto rang = [](Controle c) {
+        const jeu::Disposition& d = jeu::dispositionDe(c);
+        const bool fenetree = d.genre == jeu::Genre::bouton || d.genre == jeu::Genre::potard ||
+                              d.genre == jeu::Genre::jauge || d.genre == jeu::Genre::saisie;
+        const int tab = !fenetree ? -1 : d.ordreTab < 0 ? 1000 : d.ordreTab;
+        return std::pair{tab, jeu::indice(c)};
+    };
+    const std::vector<Controle> ordre = controlesDeLaSurface();
+    ASSERT_EQ(ordre.size(), jeu::tousLesControles.size());
+    for (std::size_t i = 1; i < ordre.size(); ++i) {
+        EXPECT_LT(rang(ordre[i - 1]), rang(ordre[i]))
+            << jeu::nomControle(ordre[i - 1]) << " before " << jeu::nomControle(ordre[i]);
+    }
 }
 
 std::string attribut(const val& e, const char* nom) {

@@ -54,7 +54,8 @@ export function etat(page) {
       position: e('potard') ? Number(e('potard').value) : 0,
       gauchePt: e('pt') ? parseInt(e('pt').style.left, 10) : 0,
       gauchePt2: e('pt2') ? parseInt(e('pt2').style.left, 10) : 0,
-      disque: e('preciz') ? getComputedStyle(e('preciz')).backgroundColor : '',
+      // A control never made yet reads as the game starts it: the disc is red.
+      disque: e('preciz') ? getComputedStyle(e('preciz')).backgroundColor : 'rgb(255, 0, 0)',
       jarre: e('jarre') ? Number(e('jarre').getAttribute('aria-valuenow')) : 0,
       focus: document.activeElement ? document.activeElement.id : '',
       // Until the handler that showed a box has gone on past it.

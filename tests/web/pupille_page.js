@@ -101,7 +101,8 @@ window.pupille = (() => {
       position: el('potard') ? Number(el('potard').value) : 0,
       gauchePt: el('pt') ? parseInt(el('pt').style.left, 10) : 0,
       gauchePt2: el('pt2') ? parseInt(el('pt2').style.left, 10) : 0,
-      disque: el('preciz') ? getComputedStyle(el('preciz')).backgroundColor : '',
+      // A control never made yet reads as the game starts it: the disc is red.
+      disque: el('preciz') ? getComputedStyle(el('preciz')).backgroundColor : rouge,
       jarre: el('jarre') ? Number(el('jarre').getAttribute('aria-valuenow')) : 0,
     };
   }
