@@ -119,6 +119,7 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
         }
     }
     document_["body"].call<void>("appendChild", surface_);
+    relayer(document_, "keydown", EvenementPage::toucheSurLaPage);
     ecouterLaDensite();
     repeindreTout();
 }
@@ -260,21 +261,20 @@ void FenetrePage::ecouter(Controle c) {
         relayer(e, "keyup", EvenementPage::potardToucheLevee);
         relayer(e, "pointerdown", EvenementPage::potardAppui);
         relayer(e, "pointermove", EvenementPage::pointeurBouge);
-        relayer(e, "pointerup", EvenementPage::pointeurLache);
-        relayer(e, "pointercancel", EvenementPage::pointeurLache);
+        relayer(document_, "pointerup", EvenementPage::pointeurLache);
+        relayer(document_, "pointercancel", EvenementPage::pointeurLache);
         break;
     default:
         break;
     }
 }
 
-// Zooming, or moving the window to another screen, changes the density: the
-// pictures are painted again on the new grid.
+// Zooming, or moving the window to another screen, changes the density. The page's
+// relay keeps one listener on it at a time, whatever the new density's value.
 void FenetrePage::ecouterLaDensite() {
-    const double densite = val::global("devicePixelRatio").as<double>();
-    val requete =
-        val::global("matchMedia")(val("(resolution: " + std::to_string(densite) + "dppx)"));
-    relayer(requete, "change", EvenementPage::densite);
+    const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
+    ecouteurs_.push_back(val::module_property("suivreLaDensite")(
+        adresse, static_cast<int>(EvenementPage::densite)));
 }
 
 void FenetrePage::evenement(EvenementPage e, val detail) {
@@ -307,6 +307,9 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
     case EvenementPage::potardTouche:
         toucheSurPotard(detail);
         break;
+    case EvenementPage::toucheSurLaPage:
+        tabulationSansFocus(detail);
+        break;
     case EvenementPage::potardToucheLevee:
         // Once more at the end of each key press, at the position reached.
         if (positionApresTouche(detail["key"].as<std::string>(), 0)) {
@@ -336,10 +339,43 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         }
         break;
     case EvenementPage::densite:
-        repeindreTout();
-        ecouterLaDensite();
+        repeindreSiLaDensiteAChange();
         break;
     }
+}
+
+// A hidden control gives the focus up to the page, and browsers then Tab on from
+// where it stood (from "OK" to "Quitter"). With no control focused, Tab goes to
+// the first visible control in tab order and Shift+Tab to the last, as in a window
+// where no control has the focus.
+void FenetrePage::tabulationSansFocus(const val& evenement) {
+    if (evenement["key"].as<std::string>() != "Tab" || evenement["ctrlKey"].as<bool>() ||
+        evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>()) {
+        return;
+    }
+    const val actif = document_["activeElement"];
+    if (!actif.isNull() && !actif.strictlyEquals(document_["body"]) &&
+        !actif.strictlyEquals(document_["documentElement"])) {
+        return;
+    }
+    const auto arret = premierArret(evenement["shiftKey"].as<bool>());
+    if (!arret) {
+        return;
+    }
+    evenement.call<void>("preventDefault");
+    elements_[indice(*arret)].call<void>("focus");
+}
+
+std::optional<Controle> FenetrePage::premierArret(bool dernier) const {
+    std::optional<Controle> arret;
+    for (const jeu::Disposition& d : jeu::disposition) {
+        const bool candidat = d.ordreTab >= 0 && visibles_[indice(d.controle)] &&
+                              !elements_[indice(d.controle)].isUndefined();
+        if (candidat && (!arret || (d.ordreTab < jeu::dispositionDe(*arret).ordreTab) != dernier)) {
+            arret = d.controle;
+        }
+    }
+    return arret;
 }
 
 void FenetrePage::toucheSurPotard(const val& evenement) {
@@ -358,11 +394,12 @@ void FenetrePage::toucheSurPotard(const val& evenement) {
 // drag. The mouse on the track beside the thumb pages towards the pointer, where
 // the browser's range input would jump to it; held, it pages again after 500 ms,
 // then every 50 ms, as Qt's slider does, until the thumb reaches the pointer.
+// The release is listened for on the whole document, since the pointer may leave
+// the slider before it; capturing the pointer instead would stop WebKit's own
+// drag of the thumb, so only the track's press, which is ours, captures it.
 void FenetrePage::appuiSurPotard(const val& evenement) {
     const val potard = element(Controle::potard);
-    // The release then comes to the slider wherever the pointer goes.
     glisse_ = true;
-    potard.call<void>("setPointerCapture", evenement["pointerId"]);
     if (evenement["pointerType"].as<std::string>() != "mouse" ||
         evenement["button"].as<int>() != 0) {
         return;
@@ -372,6 +409,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
         return;
     }
     evenement.call<void>("preventDefault");
+    potard.call<void>("setPointerCapture", evenement["pointerId"]);
     potard.call<void>("focus");
     piste_ = x;
     if (pasDePisteVers(x)) {
@@ -415,10 +453,24 @@ void FenetrePage::signalerPotard() {
     }
 }
 
+// The pictures painted again on the new grid, once, only when the density changed.
+void FenetrePage::repeindreSiLaDensiteAChange() {
+    const double densite = val::global("devicePixelRatio").as<double>();
+    const bool fond = fond_.ajuster(densite);
+    const bool dessus = dessus_.ajuster(densite);
+    if (fond || dessus) {
+        peindreLesImages();
+    }
+}
+
 void FenetrePage::repeindreTout() {
     const double densite = val::global("devicePixelRatio").as<double>();
     fond_.ajuster(densite);
     dessus_.ajuster(densite);
+    peindreLesImages();
+}
+
+void FenetrePage::peindreLesImages() {
     for (Controle c : jeu::tousLesControles) {
         if (estImage(c) && visibles_[indice(c)]) {
             (auDessus(c) ? dessus_ : fond_)
@@ -547,6 +599,8 @@ int FenetrePage::positionJarre() const {
 
 void FenetrePage::message(std::string_view texte) {
     afficherMessage(document_, titre_, texte);
+    // The relay keeps the game asleep while the box is up, density changes included.
+    repeindreSiLaDensiteAChange();
 }
 
 // A page may not close a tab that the pupil opened; where the browser refuses,
@@ -558,6 +612,14 @@ void FenetrePage::fermer() {
     terminee_ = true;
     val fin = document_.call<val>("createElement", val("p"));
     fin.set("className", val("fin"));
-    fin.set("textContent", val("La partie est terminée. Pour rejouer, rechargez la page."));
+    // A std::string reaches the page as UTF-8; a bare char pointer would be read
+    // as Latin-1 and garble the accent.
+    fin.set("textContent", std::string("La partie est terminée. Pour rejouer, rechargez la page."));
+    // Where the welcome text stood, the first thing the pupil reads.
+    const jeu::Rectangle& place = jeu::dispositionDe(Controle::welcome).place;
+    val s = fin["style"];
+    s.set("left", px(place.gauche));
+    s.set("top", px(place.haut));
+    s.set("width", px(place.largeur));
     surface_.call<void>("replaceChildren", fin);
 }

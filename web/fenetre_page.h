@@ -31,6 +31,7 @@ enum class EvenementPage {
     pointeurLache,
     repetitionPiste,
     densite,
+    toucheSurLaPage,
 };
 
 // The game's window in a web page: the 24 controls, each made when first used, as elements at their
@@ -86,9 +87,13 @@ private:
     void ecouterLaDensite();
     Rectangle rectangle(jeu::Controle c) const;
     void repeindre(jeu::Controle c, Rectangle avant);
+    void repeindreSiLaDensiteAChange();
     void repeindreTout();
+    void peindreLesImages();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
+    void tabulationSansFocus(const emscripten::val& evenement);
+    std::optional<jeu::Controle> premierArret(bool dernier) const;
     void signalerPotard();
     void appuiSurPotard(const emscripten::val& evenement);
     PistePotard piste() const;

@@ -14,6 +14,34 @@ Module['relayer'] = function (cible, type, fenetre, code) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
+// Tells the window of every change of the screen's density (a zoom, a move to
+// another screen), whatever its value: the query is a narrow band around the
+// present density, since an exact match may never come (Firefox's 110 % is
+// 1.0909...), and it is laid afresh at each change, never beside the old one.
+// A change while a message box is up is not passed on: the window looks at the
+// density again when the box closes. Returns what stops listening.
+Module['suivreLaDensite'] = function (fenetre, code) {
+  var requete = null;
+  function ecouter() {
+    var d = devicePixelRatio;
+    requete = matchMedia('(min-resolution: ' + (d - 0.001) + 'dppx) and (max-resolution: ' +
+      (d + 0.001) + 'dppx)');
+    requete.addEventListener('change', changer);
+  }
+  function arreter() {
+    requete.removeEventListener('change', changer);
+  }
+  function changer() {
+    arreter();
+    ecouter();
+    if (!Module['boiteOuverte']) {
+      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
+    }
+  }
+  ecouter();
+  return arreter;
+};
+
 // A timer whose end comes to the window as an event of its own, unless a message
 // box is up. Returns the timer's number for clearTimeout.
 Module['plusTard'] = function (delai, fenetre, code) {

@@ -27,6 +27,20 @@ std::string decoder(std::string_view s) {
     return resultat;
 }
 
+// School USB sticks are FAT, where INDEX.HTML and index.html are one file.
+bool pageDuDossier(std::string_view nom) {
+    std::string minuscules(nom);
+    std::transform(minuscules.begin(), minuscules.end(), minuscules.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return minuscules == "index.html" || minuscules == "index.htm";
+}
+
+// The root of a Windows drive, as file:///E:/index.html gives it: no folder.
+bool lecteur(std::string_view morceau) {
+    return morceau.size() == 2 && morceau[1] == ':' &&
+           std::isalpha(static_cast<unsigned char>(morceau[0]));
+}
+
 } // namespace
 
 std::string titreDeLaPage(std::string_view chemin) {
@@ -40,13 +54,13 @@ std::string titreDeLaPage(std::string_view chemin) {
         debut = fin + 1;
     }
     // Reached as a folder ("…/korvelane/"), the last piece is already the folder.
-    // At the root of a site there is no folder: the page is then "index".
-    if (morceaux.size() > 1 && chemin.back() != '/' &&
-        (morceaux.back() == "index.html" || morceaux.back() == "index.htm")) {
+    if (!morceaux.empty() && chemin.back() != '/' && pageDuDossier(morceaux.back())) {
         morceaux.pop_back();
     }
-    if (morceaux.empty()) {
-        return "index";
-    }
-    return jeu::titreApplication(decoder(morceaux.back()));
+    // At the root of a site or of a drive there is no folder, and a file named
+    // ".html" has no name before its first dot: the page is then "index".
+    const std::string titre = morceaux.empty() || (morceaux.size() == 1 && lecteur(morceaux[0]))
+                                  ? std::string()
+                                  : jeu::titreApplication(decoder(morceaux.back()));
+    return titre.empty() ? "index" : titre;
 }

@@ -106,13 +106,21 @@ protected:
 
     // A key as the browser hands it to the slider; whether the page kept it for itself.
     bool touche(const char* type, const char* nom) {
+        return !toucheSur(fm.element(Controle::potard), type, nom);
+    }
+
+    static bool toucheSur(const val& cible, const char* type, const char* nom,
+                          bool majuscule = false) {
         val options = val::object();
         options.set("key", val(nom));
+        options.set("shiftKey", majuscule);
         options.set("bubbles", true);
         options.set("cancelable", true);
         val evenement = val::global("KeyboardEvent").new_(val(type), options);
-        return !fm.element(Controle::potard).call<bool>("dispatchEvent", evenement);
+        return cible.call<bool>("dispatchEvent", evenement);
     }
+
+    static val actif() { return val::global("document")["activeElement"]; }
 };
 
 TEST(TitreDeLaPage, nomDuFichierOuDuDossier) {
@@ -126,6 +134,14 @@ TEST(TitreDeLaPage, nomDuFichierOuDuDossier) {
         {"/index.html", "index"},
         {"/", "index"},
         {"/a/b/jeu.html", "jeu"},
+        {"/media/CLE/KORVELANE/INDEX.HTML", "Korvelane"},
+        {"/media/cle/korvelane/Index.Htm", "korvelane"},
+        {"/INDEX.HTML", "index"},
+        {"/E:/index.html", "index"},
+        {"/E:/", "index"},
+        {"/E:/korvelane/index.html", "korvelane"},
+        {"/ecole/.html", "index"},
+        {"/.html", "index"},
     };
     for (auto [chemin, titre] : cas) {
         EXPECT_EQ(titreDeLaPage(chemin), titre) << chemin;
@@ -152,6 +168,7 @@ TEST(TouchesDuPotard, pasEtBouts) {
 
 TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {
     fm.montrer(Controle::potard, true);
+    fm.element(Controle::potard).call<void>("focus");
     fm.placerPotard(100);
     const auto avant = banc.changements().size();
     EXPECT_TRUE(touche("keydown", "ArrowRight"));
@@ -174,6 +191,29 @@ TEST_F(Page, cacherLeControleQuiALeFocusNeLeDonneANulAutre) {
     fm.montrer(Controle::depart, false);
     EXPECT_TRUE(
         val::global("document")["activeElement"].strictlyEquals(val::global("document")["body"]));
+}
+
+// The browser would Tab on from where the hidden control stood; the page starts
+// from the first visible control in tab order, or the last one with Shift.
+TEST_F(Page, sansFocusTabVaAuPremierArretVisible) {
+    const val document = val::global("document");
+    for (Controle c : {Controle::potard, Controle::valid, Controle::quit, Controle::rep}) {
+        fm.montrer(c, true);
+    }
+    fm.montrer(Controle::depart, false);
+    fm.element(Controle::valid).call<void>("focus");
+    fm.montrer(Controle::valid, false);
+    ASSERT_TRUE(actif().strictlyEquals(document["body"]));
+    EXPECT_FALSE(toucheSur(document["body"], "keydown", "Tab"));
+    EXPECT_TRUE(actif().strictlyEquals(fm.element(Controle::potard)));
+
+    fm.montrer(Controle::potard, false);
+    EXPECT_FALSE(toucheSur(document["body"], "keydown", "Tab", true));
+    EXPECT_TRUE(actif().strictlyEquals(fm.element(Controle::rep)));
+
+    // With a control focused, Tab is the browser's.
+    EXPECT_TRUE(toucheSur(fm.element(Controle::rep), "keydown", "Tab"));
+    EXPECT_TRUE(actif().strictlyEquals(fm.element(Controle::rep)));
 }
 
 TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
