@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's faults found when it was tried as a pupil would, each played again
+// through the browser's own input:
+// - the first Tab after every hide of the focused control (the start of a series,
+//   "Valider" at a correction, "OK" at the next question, the end of a series);
+// - density changes, one repaint each however many, at any value, and one made
+//   while a box is up redrawn when it closes;
+// - the farewell line after "Quitter", read back as written, where the welcome stood;
+// - a drag across point A or a double click on a label selects no text.
+//   node regles_page.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
+import assert from 'node:assert/strict';
+import { lancer, adresse } from './navigateur.mjs';
+import { attendre, attendreEtat, etat, gaucheSurValeur, textes } from './page_jeu.mjs';
+
+const [nom, index] = process.argv.slice(2);
+const navigateur = await lancer(nom);
+// The order in which Tab visits the controls that take the focus.
+const ordreTab = ['depart', 'potard', 'valid', 'ok', 'quit', 'rep'];
+
+async function ouvrir(recherche) {
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: 1000, height: 640 });
+  await page.goto(adresse(index, recherche));
+  await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
+  return page;
+}
+
+async function touche(page, nomTouche) {
+  await page.keyboard.press(nomTouche);
+}
+
+// After a hide, the first Tab reaches the first visible control in tab order,
+// Shift+Tab the last, wherever the hidden control stood.
+async function premierTab(page, quand, arriere = false) {
+  const avant = await attendreEtat(page, (e) => e.boite === null && !e.occupe, 'no box');
+  assert.ok(!ordreTab.includes(avant.focus), `${quand}: no control has the focus, not ${avant.focus}`);
+  const visibles = ordreTab.filter((c) => avant.visibles.includes(c));
+  if (arriere) {
+    await page.keyboard.down('Shift');
+    await touche(page, 'Tab');
+    await page.keyboard.up('Shift');
+  } else {
+    await touche(page, 'Tab');
+  }
+  const attendu = arriere ? visibles[visibles.length - 1] : visibles[0];
+  assert.equal((await etat(page)).focus, attendu, `${quand}: ${arriere ? 'Shift+' : ''}Tab`);
+  return attendu;
+}
+
+// Tab or Shift+Tab from the focused control to a visible one, never past the page's
+// last or first control, beyond which the focus would leave for the browser's bar.
+async function tabVers(page, cible) {
+  for (let i = 0; i < 6; ++i) {
+    const { focus } = await etat(page);
+    if (focus === cible) break;
+    const arriere = ordreTab.indexOf(cible) < ordreTab.indexOf(focus);
+    if (arriere) await page.keyboard.down('Shift');
+    await touche(page, 'Tab');
+    if (arriere) await page.keyboard.up('Shift');
+  }
+  assert.equal((await etat(page)).focus, cible);
+}
+
+// A whole series by keyboard, every answer wrong: each hide of the focused control
+// is followed by the first Tab.
+async function serieDesTabulations() {
+  const page = await ouvrir('?graine=4242');
+  await touche(page, 'Enter');
+  for (let n = 1; n <= 10; ++n) {
+    const e = await attendreEtat(page, (x) => !x.visibles.includes('depart') && x.boite === null, 'a question');
+    const placer = e.consigne === textes.placer;
+    await premierTab(page, `question ${n}, after ${n === 1 ? '"Nouvelle série"' : '"OK"'} went`, n === 2);
+    if (placer) {
+      // Home stands on a precise place that no question asks for.
+      await tabVers(page, 'potard');
+      await touche(page, 'Home');
+    }
+    await tabVers(page, 'valid');
+    await touche(page, 'Enter');
+    const faux = await attendreEtat(page, (x) => x.boite !== null, 'the box');
+    assert.equal(faux.boite.texte, textes.faux);
+    await touche(page, 'Enter');
+    const correction = await attendreEtat(page, (x) => x.visibles.includes('ok') && !x.occupe, 'the correction');
+    if (placer) {
+      assert.ok(correction.visibles.includes('pt2'));
+    }
+    await premierTab(page, `question ${n}, after "Valider" went`);
+    await tabVers(page, 'ok');
+    await touche(page, 'Enter');
+  }
+  const fin = await attendreEtat(page, (x) => x.boite !== null, 'the score');
+  assert.equal(fin.boite.texte, textes.fin(0));
+  await touche(page, 'Enter');
+  await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle window');
+  assert.equal(await premierTab(page, 'after the series'), 'depart');
+  await page.close();
+}
+
+// Counts the rectangles filled on the page's canvases.
+function compterLesRemplissages(page) {
+  return page.evaluate(() => {
+    const remplir = CanvasRenderingContext2D.prototype.fillRect;
+    window.remplissages = 0;
+    CanvasRenderingContext2D.prototype.fillRect = function (...a) {
+      ++window.remplissages;
+      return remplir.apply(this, a);
+    };
+  });
+}
+
+const largeurDesToiles = (page) =>
+  page.evaluate(() => [...document.querySelectorAll('#surface canvas')].map((c) => c.width));
+
+// Chromium's emulated density reaches the page's media queries only with a change of
+// the viewport's size, as a real zoom brings: the width moves by a pixel each time.
+let largeurVue = 1000;
+async function changerDeDensite(page, densite) {
+  largeurVue = largeurVue === 1000 ? 1001 : 1000;
+  await page.setViewport({ width: largeurVue, height: 640, deviceScaleFactor: densite });
+  // The browser keeps it in single precision.
+  const vraie = await page.evaluate(() => devicePixelRatio);
+  assert.ok(Math.abs(vraie - densite) < 1e-6, `density ${vraie} for ${densite}`);
+  return vraie;
+}
+
+// Twenty changes in a row repaint once each, whatever the density's value
+// (Firefox's 110 % zoom is 60/55), and the canvases follow each one.
+async function densites() {
+  const page = await ouvrir('?graine=7');
+  await touche(page, 'Enter');
+  await attendreEtat(page, (x) => x.visibles.includes('pt') || x.visibles.includes('potard'), 'a question');
+  await compterLesRemplissages(page);
+  const suite = [60 / 55, 1.2, 4 / 3, 1.6, 2, 1, 1.25, 60 / 55, 1.5, 1];
+  const parChangement = [];
+  for (const densite of [...suite, ...suite]) {
+    const avant = await page.evaluate(() => window.remplissages);
+    const largeur = Math.round(1000 * (await changerDeDensite(page, densite)));
+    await page.waitForFunction((l) => [...document.querySelectorAll('#surface canvas')].every((c) => c.width === l),
+      { timeout: 2000 }, largeur).catch(() => {});
+    assert.deepEqual(await largeurDesToiles(page), [largeur, largeur], `the canvases at density ${densite}`);
+    await attendre(50);
+    parChangement.push((await page.evaluate(() => window.remplissages)) - avant);
+  }
+  assert.ok(parChangement[0] > 0);
+  assert.deepEqual(parChangement, parChangement.map(() => parChangement[0]), 'one repaint for each change');
+
+  // Changed while a box is up: the canvases follow when it closes.
+  await page.click('#valid');
+  await attendreEtat(page, (x) => x.boite !== null, 'a box');
+  await changerDeDensite(page, 2);
+  await attendre(100);
+  await touche(page, 'Enter');
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
+  assert.deepEqual(await largeurDesToiles(page), [2000, 2000], 'a change made behind a box');
+  await page.close();
+  console.log(`${nom}: 20 density changes, ${parChangement[0]} rectangles filled for each`);
+}
+
+async function adieux() {
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: 1000, height: 640 });
+  // A tab with a history of its own, which no browser lets a page close.
+  await page.goto('about:blank');
+  await page.goto(adresse(index));
+  await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
+  await page.click('#quit');
+  const fin = await page.evaluate(() => {
+    const p = document.querySelector('#surface .fin');
+    const r = p.getBoundingClientRect();
+    const s = document.getElementById('surface').getBoundingClientRect();
+    return { texte: p.textContent, gauche: r.left - s.left, haut: r.top - s.top };
+  });
+  assert.deepEqual(fin, { texte: 'La partie est terminée. Pour rejouer, rechargez la page.', gauche: 64, haut: 8 });
+  await page.close();
+}
+
+// Dragging across point A, or a double click on the value to place, leaves the
+// page with no selected text; the answer box's own text stays selectable.
+async function selection() {
+  let graine = 0;
+  let page;
+  let e;
+  do {
+    if (page) await page.close();
+    page = await ouvrir(`?graine=${++graine}`);
+    await touche(page, 'Enter');
+    e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'a question');
+  } while (e.consigne !== textes.placer);
+  const selectionne = () => page.evaluate(() => String(getSelection()));
+  const y = 343 + 10;
+  await page.mouse.move(gaucheSurValeur(-22) - 40, y - 80);
+  await page.mouse.down();
+  await page.mouse.move(gaucheSurValeur(5), y + 10, { steps: 8 });
+  await page.mouse.up();
+  assert.equal(await selectionne(), '', 'a drag across point A');
+  const absc = await page.evaluate(() => {
+    const r = document.getElementById('absc').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.mouse.click(absc.x, absc.y, { clickCount: 2 });
+  assert.equal(await selectionne(), '', 'a double click on the value');
+  await page.close();
+}
+
+try {
+  await serieDesTabulations();
+  console.log(`${nom}: the first Tab after every hide reaches the first visible control`);
+  if (nom !== 'webkit') {
+    // WebDriver classic cannot change the density of a running page.
+    await densites();
+  }
+  await adieux();
+  console.log(`${nom}: the farewell line as written, where the welcome stood`);
+  await selection();
+  console.log(`${nom}: no text selected by a drag or a double click`);
+  await navigateur.close();
+} catch (erreur) {
+  console.error(erreur);
+  await navigateur.close();
+  process.exit(1);
+}
