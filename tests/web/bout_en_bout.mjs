@@ -4,8 +4,8 @@
 // A whole game through real input events in one browser, from file://: a series by
 // mouse with right, wrong and imprecise answers, the corrections, the gauge and the
 // score; the box's title from the page's file or folder name; a series by keyboard
-// alone; a touch drag on the slider; and "Quitter".
-//   node bout_en_bout.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
+// alone; presses on the slider's track; a touch drag on the slider; and "Quitter".
+//   node bout_en_bout.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
@@ -16,12 +16,21 @@ import {
 const [nom, index] = process.argv.slice(2);
 const navigateur = await lancer(nom);
 const inattendues = [];
+const ouvertes = [];
+
+// What the page fetched beyond file: and data:, from its own resource timing:
+// WebDriver, unlike puppeteer, does not show the page's requests.
+async function requetesAuLoin(page) {
+  const noms = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+  return noms.filter((n) => !/^(file|data):/.test(n)).map((n) => 'request ' + n);
+}
 
 async function ouvrir(fichier, recherche = '?graine=4242') {
   const page = await navigateur.newPage();
   await page.setViewport({ width: 1000, height: 640 });
   page.on('pageerror', (e) => inattendues.push(String(e)));
   page.on('request', (r) => { if (!/^(file|data):/.test(r.url())) inattendues.push('request ' + r.url()); });
+  ouvertes.push(page);
   await page.goto(adresse(fichier, recherche));
   await attendreEtat(page, (e) => e.visibles.includes('depart'), 'the page to start');
   return page;
@@ -54,6 +63,7 @@ async function placerALaSouris(page, position) {
   await page.mouse.up();
   let e = await etat(page);
   assert.equal(e.focus, 'potard', 'a click gives the slider the focus');
+  assert.ok(Math.abs(e.position - position) < 40, `the thumb dragged towards ${position} stands at ${e.position}`);
   for (let i = 0; i < 40 && e.position !== position; ++i) {
     await page.keyboard.press(e.position < position ? 'ArrowRight' : 'ArrowLeft');
     e = await etat(page);
@@ -267,16 +277,22 @@ try {
   assert.ok(Math.abs(e.position - (tenu + 40)) <= 10, `the pages stop under the pointer, at ${e.position} for ${tenu + 40}`);
   console.log(`${nom}: the track paged to ${tenu} in a second held, then stopped at ${e.position} under the pointer`);
 
-  const de = await pointDuPotard(tactile, e.position);
-  const vers = await pointDuPotard(tactile, 600);
-  await tactile.touchscreen.touchStart(de.x, de.y);
-  await tactile.touchscreen.touchMove((de.x + vers.x) / 2, de.y);
-  await tactile.touchscreen.touchMove(vers.x, vers.y);
-  await tactile.touchscreen.touchEnd();
-  e = await attendreEtat(tactile, (x) => Math.abs(x.position - 600) < 15, 'the touch drag');
-  assert.equal(e.gauchePt, e.position + 62);
-  assert.equal(e.disque, [0, 1, 19].includes(e.position % 20) ? vert : rouge);
-  const glisse = e.position;
+  // Touch needs Chromium's or Firefox's emulation through puppeteer; WebKitGTK's
+  // WebDriver takes a "touch" pointer but plays it as the mouse (pointerType
+  // "mouse", no touch events), which the drags above already do.
+  let glisse = null;
+  if (nom !== 'webkit') {
+    const de = await pointDuPotard(tactile, e.position);
+    const vers = await pointDuPotard(tactile, 600);
+    await tactile.touchscreen.touchStart(de.x, de.y);
+    await tactile.touchscreen.touchMove((de.x + vers.x) / 2, de.y);
+    await tactile.touchscreen.touchMove(vers.x, vers.y);
+    await tactile.touchscreen.touchEnd();
+    e = await attendreEtat(tactile, (x) => Math.abs(x.position - 600) < 15, 'the touch drag');
+    assert.equal(e.gauchePt, e.position + 62);
+    assert.equal(e.disque, [0, 1, 19].includes(e.position % 20) ? vert : rouge);
+    glisse = e.position;
+  }
 
   // "Quitter": the tab closes, or the game ends in place.
   const fermee = new Promise((r) => tactile.once('close', () => r(true)));
@@ -286,7 +302,9 @@ try {
     e = await etat(tactile);
     assert.ok(e.termine && e.visibles.length === 0, 'the game ends in place');
   }
-  console.log(`${nom}: touch drag to ${glisse}; "Quitter" ${issue ? 'closed the tab' : 'ended the game in place'}`);
+  const doigt = glisse === null ? 'no touch drag' : `touch drag to ${glisse}`;
+  console.log(`${nom}: ${doigt}; "Quitter" ${issue ? 'closed the tab' : 'ended the game in place'}`);
+  for (const ouverte of ouvertes.filter((o) => !o.isClosed())) inattendues.push(...await requetesAuLoin(ouverte));
   assert.deepEqual(inattendues, []);
   await navigateur.close();
 } catch (erreur) {

@@ -2,16 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the system's Chromium or Firefox ESR, headless, with a fresh profile of
-// its own, through puppeteer-core: nothing is downloaded.
+// its own, through puppeteer-core, or WebKitGTK through WebDriver (webdriver.mjs):
+// nothing is downloaded.
 import puppeteer from 'puppeteer-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { lancerWebKit } from './webdriver.mjs';
 
 const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
 
 export async function lancer(nom = 'chromium', { densite = 1 } = {}) {
+  if (nom === 'webkit') {
+    return lancerWebKit({ densite });
+  }
+  if (!executables[nom]) {
+    throw new Error(`no browser "${nom}": chromium, firefox or webkit`);
+  }
   const profil = mkdtempSync(join(tmpdir(), `korvelane-${nom}-`));
   const options = { executablePath: executables[nom], headless: true, userDataDir: profil };
   if (nom === 'chromium') {

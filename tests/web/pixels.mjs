@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pixel checks on screenshots at device-pixel ratios 1, 1.25, 1.5 and 2 in
-// Chromium or Firefox: the line, its marks, the ticks and point A's cross, every device pixel
-// of the band around the line against what the pictures' rules give, each window
-// pixel covering the device pixels between its rounded edges.
-// Firefox takes its density from a setting of its profile, so it starts afresh
-// for each density.
-//   node pixels.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
+// Chromium or Firefox, 1 and 2 in WebKit: the line, its marks, the ticks and point
+// A's cross, every device pixel of the band around the line against what the
+// pictures' rules give, each window pixel covering the device pixels between its
+// rounded edges.
+// Firefox takes its density from a setting of its profile and WebKitGTK from its
+// display's scale, a whole number, so they start afresh for each density.
+//   node pixels.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import { attendreEtat, etat, textes } from './page_jeu.mjs';
@@ -42,8 +43,8 @@ function versFenetre(d, densite) {
 }
 
 try {
-  for (const densite of [1, 1.25, 1.5, 2]) {
-    if (nom === 'firefox') {
+  for (const densite of nom === 'webkit' ? [1, 2] : [1, 1.25, 1.5, 2]) {
+    if (nom !== 'chromium') {
       await navigateur.close();
       navigateur = await lancer(nom, { densite });
     }

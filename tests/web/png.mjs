@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reads the PNG screenshots that the browsers give (8-bit RGB or RGBA, not
-// interlaced) into rows of pixels, with node's own zlib.
-import { inflateSync } from 'node:zlib';
+// interlaced) into rows of pixels, and writes a part of one back, with node's own
+// zlib.
+import { crc32, deflateSync, inflateSync } from 'node:zlib';
 
 export function lirePng(tampon) {
   let i = 8;
@@ -51,5 +52,40 @@ export function lirePng(tampon) {
       pixels[y * ligne + x] = (brutXY + p) & 0xff;
     }
   }
-  return { largeur, hauteur, pixel: (x, y) => [...pixels.subarray(y * ligne + x * canaux, y * ligne + x * canaux + 3)] };
+  return {
+    largeur, hauteur, canaux, pixels,
+    pixel: (x, y) => [...pixels.subarray(y * ligne + x * canaux, y * ligne + x * canaux + 3)],
+  };
+}
+
+function bloc(type, corps) {
+  const tete = Buffer.alloc(8);
+  tete.writeUInt32BE(corps.length, 0);
+  tete.write(type, 4, 'ascii');
+  const fin = Buffer.alloc(4);
+  fin.writeUInt32BE(crc32(Buffer.concat([tete.subarray(4), corps])), 0);
+  return Buffer.concat([tete, corps, fin]);
+}
+
+// The rectangle (x, y, largeur, hauteur) of a PNG as a PNG of its own, in the
+// same channels; the rectangle must lie within the image.
+export function decouperPng(tampon, x, y, largeur, hauteur) {
+  const image = lirePng(tampon);
+  if (x < 0 || y < 0 || largeur <= 0 || hauteur <= 0 || x + largeur > image.largeur || y + hauteur > image.hauteur) {
+    throw new Error(`a clip of ${largeur}x${hauteur} at (${x}, ${y}) outside an image of ${image.largeur}x${image.hauteur}`);
+  }
+  const { canaux } = image;
+  const ligne = largeur * canaux;
+  const brut = Buffer.alloc(hauteur * (ligne + 1));
+  for (let r = 0; r < hauteur; ++r) {
+    const debut = ((y + r) * image.largeur + x) * canaux;
+    image.pixels.copy(brut, r * (ligne + 1) + 1, debut, debut + ligne);
+  }
+  const entete = Buffer.alloc(13);
+  entete.writeUInt32BE(largeur, 0);
+  entete.writeUInt32BE(hauteur, 4);
+  entete[8] = 8;
+  entete[9] = canaux === 4 ? 6 : 2;
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), bloc('IHDR', entete),
+    bloc('IDAT', deflateSync(brut)), bloc('IEND', Buffer.alloc(0))]);
 }

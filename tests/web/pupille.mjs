@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A pupil who plays the page at random in headless Chromium, drawn from a seeded
-// generator, with the game's rules checked after every gesture and in every
-// message box. Most gestures are DOM events dispatched from inside the page
+// A pupil who plays the page at random in headless Chromium, Firefox or WebKit,
+// drawn from a seeded generator, with the game's rules checked after every gesture
+// and in every message box. Most gestures are DOM events dispatched from inside the page
 // (pupille_page.js), in batches; one in every REELS is played by real input
 // events through the browser (mouse, keyboard, Tab, the box dismissed by Enter,
 // Space, Escape or a click), checked by the same rules. A failure prints the seed
@@ -11,6 +11,7 @@
 // from a seed of its own (the seed, the seed + 1, ...) in a browser of its own, so
 // that they play side by side on a machine of several cores.
 //   node pupille.mjs build/web-cmake/web/korvelane/index.html [--graine N] [--gestes N] [--flux N]
+//                    [--navigateur chromium|firefox|webkit]
 import { dirname, basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { lancer, adresse } from './navigateur.mjs';
@@ -21,6 +22,7 @@ const index = args[0];
 const graine = option('--graine', Date.now() % 1000000);
 const gestes = option('--gestes', 20000);
 const flux = option('--flux', 2);
+const nomNavigateur = args.includes('--navigateur') ? args[args.indexOf('--navigateur') + 1] : 'chromium';
 const lot = 400;
 const reels = 200;
 const script = join(dirname(fileURLToPath(import.meta.url)), 'pupille_page.js');
@@ -44,11 +46,13 @@ class Pupille {
     this.reprise = { s: graine >>> 0, n: 0, titre };
     this.reels = 0;
     this.dernierReel = null;
+    this.largeur = 1000;
   }
 
   async ouvrir() {
     if (this.page) await this.page.close();
     const page = (this.page = await this.navigateur.newPage());
+    this.largeur = 1000;
     await page.setViewport({ width: 1000, height: 640 });
     await page.goto(adresse(index, `?graine=${this.graine}`));
     await page.waitForFunction(() => document.activeElement?.id === 'depart');
@@ -84,15 +88,34 @@ class Pupille {
         await page.keyboard.press(touche);
       }
     }
+    if (plan.balayer) {
+      const [de, vers, pas] = plan.balayer;
+      await souris.move(...de);
+      await souris.down();
+      await souris.move(...vers, { steps: pas });
+      await souris.up();
+    }
+    if (plan.densite) await this.changerDeDensite(plan.densite);
     if (plan.clicApres) {
       verifie(await page.evaluate(() => pupille.avantClic()));
       await souris.click(...plan.clicApres);
     }
   }
 
+  // Chromium's and Firefox's protocols set a running page's density, Chromium's
+  // reaching its media queries only with a change of the viewport's size, as a
+  // real zoom brings: the width moves by a pixel. WebDriver classic cannot.
+  async changerDeDensite(densite) {
+    if (nomNavigateur === 'webkit') return;
+    this.largeur = this.largeur === 1000 ? 1001 : 1000;
+    await this.page.setViewport({ width: this.largeur, height: 640, deviceScaleFactor: densite });
+    // The page hears of it at the next rendering.
+    await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  }
+
   async congedier(conge) {
     if (conge === 'clic') {
-      await (await this.page.$('dialog[open] button')).click();
+      await this.page.click('dialog[open] button');
     } else {
       await this.page.keyboard.press(conge);
     }
@@ -113,7 +136,7 @@ class Pupille {
   }
 
   async jouer() {
-    this.navigateur = await lancer('chromium');
+    this.navigateur = await lancer(nomNavigateur);
     try {
       await this.ouvrir();
       while (this.reprise.n < this.gestes) {
@@ -138,14 +161,15 @@ class Pupille {
     const r = erreur.rapport;
     const n = r?.geste ?? this.reprise.n + lot;
     const reel = this.dernierReel ? `, last real gesture ${this.dernierReel}` : '';
-    console.error(`pupil: seed ${this.graine}, gesture ${n}${reel}: ${erreur.message}`);
+    console.error(`pupil in ${nomNavigateur}: seed ${this.graine}, gesture ${n}${reel}: ${erreur.message}`);
     if (r) {
       console.error('last steps:\n  ' + r.journal.join('\n  '));
       console.error(`window: ${JSON.stringify(r.etat)}`);
     } else {
       console.error(erreur.stack);
     }
-    console.error(`replay: node tests/web/pupille.mjs ${index} --graine ${this.graine} --gestes ${n} --flux 1`);
+    const ailleurs = nomNavigateur === 'chromium' ? '' : ` --navigateur ${nomNavigateur}`;
+    console.error(`replay: node tests/web/pupille.mjs ${index} --graine ${this.graine} --gestes ${n} --flux 1${ailleurs}`);
   }
 }
 
@@ -159,4 +183,4 @@ if (echecs.length) process.exit(1);
 const joues = pupilles.reduce((t, p) => t + p.reprise.n, 0);
 const reelsJoues = pupilles.reduce((t, p) => t + p.reels, 0);
 const secondes = (Date.now() - debut) / 1000;
-console.log(`pupil: ${joues} gestures from seeds ${graine}..${graine + flux - 1} (${reelsJoues} by real input) in ${secondes.toFixed(0)} s, every rule held`);
+console.log(`pupil in ${nomNavigateur}: ${joues} gestures from seeds ${graine}..${graine + flux - 1} (${reelsJoues} by real input) in ${secondes.toFixed(0)} s, every rule held`);
