@@ -409,7 +409,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
         return;
     }
     evenement.call<void>("preventDefault");
-    potard.call<void>("setPointerCapture", evenement["pointerId"]);
+    val::module_property("capturer")(potard, evenement["pointerId"]);
     potard.call<void>("focus");
     piste_ = x;
     if (pasDePisteVers(x)) {

@@ -42,6 +42,17 @@ Module['suivreLaDensite'] = function (fenetre, code) {
   return arreter;
 };
 
+// The pointer's moves kept on the element while it is pressed there. A pointer
+// already released, or one that a script made up, cannot be captured: the release
+// is heard on the whole document all the same, so the press goes on without it.
+Module['capturer'] = function (element, pointeur) {
+  try {
+    element.setPointerCapture(pointeur);
+  } catch (e) {
+    // Nothing to keep: see above.
+  }
+};
+
 // A timer whose end comes to the window as an event of its own, unless a message
 // box is up. Returns the timer's number for clearTimeout.
 Module['plusTard'] = function (delai, fenetre, code) {

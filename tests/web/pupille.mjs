@@ -54,6 +54,9 @@ class Pupille {
     const page = (this.page = await this.navigateur.newPage());
     this.largeur = 1000;
     await page.setViewport({ width: 1000, height: 640 });
+    // A tab with a history, which no browser lets the page close: "Quitter" then
+    // ends the game in place, where its rules can be checked.
+    await page.goto('about:blank');
     await page.goto(adresse(index, `?graine=${this.graine}`));
     await page.waitForFunction(() => document.activeElement?.id === 'depart');
     await page.addScriptTag({ path: script });

@@ -84,6 +84,15 @@ window.pupille = (() => {
   const noter = (quoi) => { journal.push(`${n}: ${quoi}`); if (journal.length > 12) journal.shift(); };
 
   const el = (id) => document.getElementById(id);
+  // The controls that take the focus, in tab order.
+  const ordreTab = ['depart', 'potard', 'valid', 'ok', 'quit', 'rep'];
+  // After a Tab pressed with no control focused, where the focus must be.
+  let focusAttendu = null;
+  const aucunFocus = () => !document.activeElement || document.activeElement === document.body;
+  function arretDeTab(e, arriere) {
+    const arrets = ordreTab.filter((id) => e.visibles.includes(id));
+    return arriere ? arrets[arrets.length - 1] : arrets[0];
+  }
   const boite = () => document.querySelector('dialog[open]');
   const occupe = () => !!Module.boiteOuverte;
 
@@ -156,6 +165,18 @@ window.pupille = (() => {
 
   function verifierEtat(e) {
     exiger(!erreur, `page error ${erreur}`);
+    // Only the answer box's text may be selected.
+    exiger(document.activeElement === el('rep') || String(getSelection()) === '',
+      `text selected: "${String(getSelection()).slice(0, 40)}"`);
+    for (const toile of document.querySelectorAll('#surface canvas')) {
+      exiger(toile.width === Math.round(1000 * devicePixelRatio),
+        `a canvas ${toile.width} pixels wide at density ${devicePixelRatio}`);
+    }
+    if (focusAttendu !== null) {
+      const vu = document.activeElement?.id ?? '';
+      exiger(vu === focusAttendu, `Tab with no control focused went to "${vu}", not "${focusAttendu}"`);
+      focusAttendu = null;
+    }
     if (e.termine) {
       exiger(e.visibles.length === 0, '"Quitter" left controls');
       return;
@@ -289,8 +310,10 @@ window.pupille = (() => {
 
   // --- The gestures in the DOM -------------------------------------------
 
+  // The mouse's own pointer, which the page may capture: Firefox numbers it 0, the others 1.
+  const souris = /Firefox/.test(navigator.userAgent) ? 0 : 1;
   function pointeur(type, cible, x, y, boutons) {
-    const o = { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, button: 0, buttons: boutons, pointerId: 1, pointerType: 'mouse', isPrimary: true };
+    const o = { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, button: 0, buttons: boutons, pointerId: souris, pointerType: 'mouse', isPrimary: true };
     cible.dispatchEvent(new PointerEvent('pointer' + type, o));
     cible.dispatchEvent(new MouseEvent('mouse' + type, o));
   }
@@ -365,6 +388,8 @@ window.pupille = (() => {
     if (aPlacer(e.phase)) g.push([4, 'glisser'], [3, 'touches potard'], [2, 'piste']);
     if (e.phase === 'placer') g.push([5, 'viser']);
     if (e.phase === 'lire' || e.phase === 'correctionLire') g.push([8, 'saisir']);
+    // Right after the game hid the focused control, or a click on nothing.
+    if (aucunFocus() && !e.termine) g.push([4, 'tabulation']);
     return { g, boutons };
   }
 
@@ -408,6 +433,13 @@ window.pupille = (() => {
       exiger(Number(el('potard').value) === attendu, `a press on the track at ${x.toFixed(0)} took the thumb from ${avantPiste} to ${el('potard').value}`);
       break;
     }
+    case 'tabulation': {
+      const arriere = hasard() < 0.3;
+      focusAttendu = arretDeTab(e, arriere);
+      noter(`${arriere ? 'Shift+' : ''}Tab with no control focused`);
+      document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Tab', shiftKey: arriere, bubbles: true, cancelable: true }));
+      break;
+    }
     case 'touches potard':
       el('potard').focus();
       for (let i = entier(4); i >= 0; --i) toucheSur(el('potard'), parmi(clavierPotard));
@@ -434,6 +466,7 @@ window.pupille = (() => {
 
   function planReel(e) {
     const { g, boutons } = gestesPossibles(e);
+    if (!e.termine) g.push([2, 'balayer'], [2, 'densite']);
     const geste = tirer(g);
     const centre = (id) => dansLeMilieu(id);
     switch (geste) {
@@ -451,6 +484,16 @@ window.pupille = (() => {
       return { geste, clic: pointDuPotard(entier(901)) };
     case 'touches potard':
       return { geste, focus: 'potard', touches: Array.from({ length: 1 + entier(4) }, () => parmi(clavierPotard)) };
+    case 'tabulation': {
+      const arriere = hasard() < 0.3;
+      focusAttendu = arretDeTab(e, arriere);
+      return { geste, touches: [arriere ? 'Shift+Tab' : 'Tab'] };
+    }
+    case 'balayer':
+      // The mouse dragged across the texts and pictures, as a pupil sweeps the screen.
+      return { geste, balayer: [[entier(985), entier(609)], [entier(985), entier(609)], 2 + entier(6)] };
+    case 'densite':
+      return { geste, densite: parmi([1, 60 / 55, 1.2, 4 / 3, 1.5, 1.6, 2]) };
     case 'viser':
       return { geste, glisser: [pointDuPotard(e.position), pointDuPotard(cibleVisee(e)), 1], clicApres: centre('valid') };
     case 'saisir':
