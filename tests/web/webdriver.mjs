@@ -182,8 +182,9 @@ class Page extends EventEmitter {
     });
   }
 
+  // Called as the first listener comes, before it is counted.
   async veiller() {
-    while (!this.fermee && this.listenerCount('close') > 0) {
+    do {
       await attendre(100);
       let fenetres;
       try {
@@ -196,7 +197,7 @@ class Page extends EventEmitter {
         this.navigateur.oublier(this);
         this.emit('close');
       }
-    }
+    } while (!this.fermee && this.listenerCount('close') > 0);
     this.veille = null;
   }
 
