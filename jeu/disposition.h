@@ -173,6 +173,24 @@ inline constexpr std::array<Disposition, tousLesControles.size()> disposition{{
      .nomAccessible = "Abscisse du point A"},
 }};
 
+// Two buttons beside the disc that step point A for a finger, which cannot nudge
+// the slider's thumb by one position: made only where the screen is touched,
+// shown while the slider is, outside the tab order (the keyboard has the arrows).
+// They lie in free space of the layout, under the slider and clear of
+// "Précision ", the disc and "Valider".
+struct BoutonDuDoigt {
+    Rectangle place;
+    std::string_view texte;
+    std::string_view nomAccessible;
+    // Slider positions for one press: one step, as the arrow keys.
+    int pas;
+};
+
+inline constexpr std::array<BoutonDuDoigt, 2> boutonsDuDoigt{{
+    {{380, 426, 48, 44}, "◀", "Reculer le point A d'un cran", -1},
+    {{568, 426, 48, 44}, "▶", "Avancer le point A d'un cran", 1},
+}};
+
 // The control's line in the table above.
 constexpr const Disposition& dispositionDe(Controle c) {
     for (const Disposition& d : disposition) {

@@ -12,7 +12,9 @@
 #include <emscripten/em_macros.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ constexpr int hauteurPotard = 24;
 
 std::string px(int n) {
     return std::to_string(n) + "px";
+}
+
+// As many digits as the number needs to be read back the same: to_string's six
+// decimals would shift a scale of 1.3908629 by a device pixel across the surface.
+std::string nombre(double x) {
+    std::array<char, 32> texte{};
+    std::snprintf(texte.data(), texte.size(), "%.17g", x);
+    return texte.data();
 }
 
 std::string style(jeu::Couleur c) {
@@ -94,6 +104,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, in
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
                          std::function<void()> fermerOnglet)
     : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
+      dessins_(document_.call<val>("createElement", val("div"))),
+      avis_(document_.call<val>("createElement", val("p"))),
       fond_(document_.call<val>("createElement", val("canvas"))),
       dessus_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
       gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
@@ -104,13 +116,18 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
         visibles_[indice(d.controle)] = d.visibleAuDepart;
         gauches_[indice(d.controle)] = d.place.gauche;
     }
-    // The canvases beneath everything.
+    // The canvases beneath everything, outside the scaled surface: the browser
+    // would resample them with it, where they are painted on the device's pixels.
+    dessins_.set("className", val("dessins"));
+    dessins_.call<void>("setAttribute", val("aria-hidden"), val("true"));
     for (const Toile* toile : {&fond_, &dessus_}) {
-        val canvas = toile->canvas();
-        canvas.set("className", val("dessins"));
-        canvas.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        surface_.call<void>("appendChild", canvas);
+        dessins_.call<void>("appendChild", toile->canvas());
     }
+    avis_.set("className", val("avis"));
+    avis_.set("hidden", true);
+    avis_.set("textContent",
+              std::string("L'écran est trop petit pour jouer : tournez l'appareil ou agrandissez "
+                          "la fenêtre."));
     // Only what the first screen shows is made now: the rest waits until the game
     // first uses it, which spares the start-up most of its elements and layout.
     for (const jeu::Disposition& d : jeu::disposition) {
@@ -118,17 +135,22 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
             controle(d.controle);
         }
     }
-    document_["body"].call<void>("appendChild", surface_);
+    faireLesBoutonsDuDoigt();
+    for (const val* e : {&dessins_, &surface_, &avis_}) {
+        document_["body"].call<void>("appendChild", *e);
+    }
     relayer(document_, "keydown", EvenementPage::toucheSurLaPage);
-    ecouterLaDensite();
-    repeindreTout();
+    suivreLEcran();
+    recadrer();
 }
 
 FenetrePage::~FenetrePage() {
     for (val& retirer : ecouteurs_) {
         retirer();
     }
-    surface_.call<void>("remove");
+    for (val* e : {&dessins_, &surface_, &avis_}) {
+        e->call<void>("remove");
+    }
 }
 
 val FenetrePage::controle(Controle c) {
@@ -194,6 +216,9 @@ void FenetrePage::creer(const jeu::Disposition& d) {
         e.set("autocomplete", val("off"));
         e.set("spellcheck", false);
         e.call<void>("setAttribute", val("autocapitalize"), val("off"));
+        // Safari's own word for it. The keyboard stays the text one: a decimal pad
+        // has no minus on iPads, and half the answers are negative.
+        e.call<void>("setAttribute", val("autocorrect"), val("off"));
         break;
     }
     // Labels size to their text; everything else keeps its designed box.
@@ -269,12 +294,63 @@ void FenetrePage::ecouter(Controle c) {
     }
 }
 
-// Zooming, or moving the window to another screen, changes the density. The page's
-// relay keeps one listener on it at a time, whatever the new density's value.
-void FenetrePage::ecouterLaDensite() {
+// A resize of the window or of its visible part (an on-screen keyboard), a zoom,
+// a turn of the tablet, a move to another screen: the page's relay tells of each
+// once, at the next frame, a message box up or not, since fitting the surface
+// runs no handler of the game.
+void FenetrePage::suivreLEcran() {
     const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
-    ecouteurs_.push_back(val::module_property("suivreLaDensite")(
-        adresse, static_cast<int>(EvenementPage::densite)));
+    ecouteurs_.push_back(
+        val::module_property("suivreLEcran")(adresse, static_cast<int>(EvenementPage::ecran)));
+}
+
+// The surface at the largest scale that shows it whole in the visible area,
+// centred on a device pixel, and the pictures painted again only when their
+// scale or the density changed.
+void FenetrePage::recadrer() {
+    const val fenetre = val::global("window");
+    const val vue = fenetre["visualViewport"];
+    const bool visuelle = !vue.isUndefined() && !vue.isNull();
+    const double largeur = (visuelle ? vue["width"] : fenetre["innerWidth"]).as<double>();
+    const double hauteur = (visuelle ? vue["height"] : fenetre["innerHeight"]).as<double>();
+    // While the pupil types, an on-screen keyboard may cover half of a tablet: the
+    // game then shrinks as far as it must, rather than give way to the notice.
+    const val rep = elements_[indice(Controle::rep)];
+    const bool saisie = !rep.isUndefined() && rep.strictlyEquals(document_["activeElement"]);
+    const jeu::Cadrage k =
+        jeu::cadrer(largeur, hauteur, saisie ? 0.0 : jeu::echelleMinimumDeLaPage);
+    const double densite = fenetre["devicePixelRatio"].as<double>();
+    const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };
+    const double gauche = surUnPixel(k.gauche + (visuelle ? vue["offsetLeft"].as<double>() : 0.0));
+    const double haut = surUnPixel(k.haut + (visuelle ? vue["offsetTop"].as<double>() : 0.0));
+    if (k.tropPetit != cadrage_.tropPetit || densite_ == 0) {
+        avis_.set("hidden", !k.tropPetit);
+        for (val* e : {&dessins_, &surface_}) {
+            (*e)["style"].set("visibility", k.tropPetit ? val("hidden") : val(""));
+        }
+    }
+    if (k.tropPetit) {
+        cadrage_.tropPetit = true;
+        return;
+    }
+    if (k.echelle != cadrage_.echelle || gauche != cadrage_.gauche || haut != cadrage_.haut) {
+        val style = surface_["style"];
+        style.set("left", nombre(gauche) + "px");
+        style.set("top", nombre(haut) + "px");
+        surface_["style"].set("transform", "scale(" + nombre(k.echelle) + ")");
+        // The message box and the hints take the same scale.
+        document_["documentElement"]["style"].call<void>("setProperty", val("--echelle"),
+                                                         nombre(k.echelle));
+    }
+    cadrage_ = {k.echelle, gauche, haut, false};
+    densite_ = densite;
+    const Grille grille{k.echelle, densite, static_cast<int>(std::lround(gauche * densite)),
+                        static_cast<int>(std::lround(haut * densite))};
+    const bool fond = fond_.ajuster(grille);
+    const bool dessus = dessus_.ajuster(grille);
+    if (fond || dessus) {
+        peindreLesImages();
+    }
 }
 
 void FenetrePage::evenement(EvenementPage e, val detail) {
@@ -338,8 +414,19 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
             signalerPotard();
         }
         break;
-    case EvenementPage::densite:
-        repeindreSiLaDensiteAChange();
+    case EvenementPage::ecran:
+        recadrer();
+        break;
+    case EvenementPage::doigtAppui:
+        appuiDuDoigt(detail);
+        break;
+    case EvenementPage::doigtLache:
+        lacherLeDoigt();
+        break;
+    case EvenementPage::repetitionDoigt:
+        repetitionDoigt_ = val::undefined();
+        pasDuDoigt();
+        repetitionDoigt_ = plusTard(50, EvenementPage::repetitionDoigt);
         break;
     }
 }
@@ -405,7 +492,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
         return;
     }
     const double x = evenement["clientX"].as<double>();
-    if (std::abs(x - centreDuPouce(piste(), potard_)) <= largeurPouce / 2) {
+    if (surLePouce(piste(), potard_, x)) {
         return;
     }
     evenement.call<void>("preventDefault");
@@ -419,13 +506,79 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
 
 PistePotard FenetrePage::piste() const {
     const val boite = elements_[indice(Controle::potard)].call<val>("getBoundingClientRect");
-    return {boite["left"].as<double>(), boite["width"].as<double>()};
+    return {boite["left"].as<double>(), boite["width"].as<double>(), cadrage_.echelle};
 }
 
 void FenetrePage::repeterLaPiste(int delai) {
-    repetition_ = val::module_property("plusTard")(
-        delai, static_cast<double>(reinterpret_cast<std::uintptr_t>(this)),
-        static_cast<int>(EvenementPage::repetitionPiste));
+    repetition_ = plusTard(delai, EvenementPage::repetitionPiste);
+}
+
+val FenetrePage::plusTard(int delai, EvenementPage e) {
+    return val::module_property("plusTard")(
+        delai, static_cast<double>(reinterpret_cast<std::uintptr_t>(this)), static_cast<int>(e));
+}
+
+// Made only where the screen can be touched: with a mouse alone the window stays
+// as designed. Pressed, a button steps the slider as an arrow key does; held, it
+// steps again after 500 ms, then every 50 ms, as a press on the track pages.
+void FenetrePage::faireLesBoutonsDuDoigt() {
+    if (!val::global("matchMedia")(val("(any-pointer: coarse)"))["matches"].as<bool>()) {
+        return;
+    }
+    for (const jeu::BoutonDuDoigt& b : jeu::boutonsDuDoigt) {
+        val e = document_.call<val>("createElement", val("button"));
+        e.set("type", val("button"));
+        e.set("className", val("doigt"));
+        e.set("tabIndex", -1);
+        e.set("textContent", std::string(b.texte));
+        e.call<void>("setAttribute", val("aria-label"), std::string(b.nomAccessible));
+        e.call<void>("setAttribute", val("data-pas"), b.pas);
+        val s = e["style"];
+        s.set("left", px(b.place.gauche));
+        s.set("top", px(b.place.haut));
+        s.set("width", px(b.place.largeur));
+        s.set("height", px(b.place.hauteur));
+        s.set("display", visibles_[indice(Controle::potard)] ? val("") : val("none"));
+        surface_.call<void>("appendChild", e);
+        relayer(e, "pointerdown", EvenementPage::doigtAppui);
+        for (const char* fin : {"pointerup", "pointercancel", "lostpointercapture"}) {
+            relayer(e, fin, EvenementPage::doigtLache);
+        }
+        doigts_.push_back(e);
+    }
+}
+
+void FenetrePage::appuiDuDoigt(const val& evenement) {
+    if (evenement["button"].as<int>() != 0) {
+        return;
+    }
+    // No focus, no text selection, no mouse events made up from the touch.
+    evenement.call<void>("preventDefault");
+    const val bouton = evenement["currentTarget"];
+    val::module_property("capturer")(bouton, evenement["pointerId"]);
+    lacherLeDoigt();
+    pasTenu_ = std::stoi(bouton.call<std::string>("getAttribute", val("data-pas")));
+    pasDuDoigt();
+    repetitionDoigt_ = plusTard(500, EvenementPage::repetitionDoigt);
+}
+
+// As an arrow key: one step, reported even at an end.
+void FenetrePage::pasDuDoigt() {
+    potard_ = std::clamp(potard_ + pasTenu_, jeu::potardMin, jeu::potardMax);
+    element(Controle::potard).set("value", potard_);
+    signalerPotard();
+}
+
+// And, as at a key's release, once more at the position reached.
+void FenetrePage::lacherLeDoigt() {
+    if (!repetitionDoigt_.isUndefined()) {
+        val::global("clearTimeout")(repetitionDoigt_);
+        repetitionDoigt_ = val::undefined();
+    }
+    if (pasTenu_ != 0) {
+        pasTenu_ = 0;
+        signalerPotard();
+    }
 }
 
 bool FenetrePage::pasDePisteVers(double x) {
@@ -451,23 +604,6 @@ void FenetrePage::signalerPotard() {
     if (gestionnaires_.potardChange) {
         gestionnaires_.potardChange();
     }
-}
-
-// The pictures painted again on the new grid, once, only when the density changed.
-void FenetrePage::repeindreSiLaDensiteAChange() {
-    const double densite = val::global("devicePixelRatio").as<double>();
-    const bool fond = fond_.ajuster(densite);
-    const bool dessus = dessus_.ajuster(densite);
-    if (fond || dessus) {
-        peindreLesImages();
-    }
-}
-
-void FenetrePage::repeindreTout() {
-    const double densite = val::global("devicePixelRatio").as<double>();
-    fond_.ajuster(densite);
-    dessus_.ajuster(densite);
-    peindreLesImages();
 }
 
 void FenetrePage::peindreLesImages() {
@@ -521,6 +657,11 @@ void FenetrePage::montrer(Controle c, bool visible) {
         e.call<void>("blur");
     }
     styles_[indice(c)].set("display", visible ? val("") : val("none"));
+    if (c == Controle::potard) {
+        for (val& doigt : doigts_) {
+            doigt["style"].set("display", visible ? val("") : val("none"));
+        }
+    }
     if (estImage(c)) {
         repeindre(c, rectangle(c));
     }
@@ -599,8 +740,6 @@ int FenetrePage::positionJarre() const {
 
 void FenetrePage::message(std::string_view texte) {
     afficherMessage(document_, titre_, texte);
-    // The relay keeps the game asleep while the box is up, density changes included.
-    repeindreSiLaDensiteAChange();
 }
 
 // A page may not close a tab that the pupil opened; where the browser refuses,
@@ -622,4 +761,5 @@ void FenetrePage::fermer() {
     s.set("top", px(place.haut));
     s.set("width", px(place.largeur));
     surface_.call<void>("replaceChildren", fin);
+    dessins_["style"].set("visibility", val("hidden"));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cadrage.h"
 #include "disposition.h"
 #include "echelle.h"
 #include "fenetre.h"
@@ -30,16 +31,21 @@ enum class EvenementPage {
     pointeurBouge,
     pointeurLache,
     repetitionPiste,
-    densite,
+    ecran,
     toucheSurLaPage,
+    doigtAppui,
+    doigtLache,
+    repetitionDoigt,
 };
 
 // The game's window in a web page: the 24 controls, each made when first used, as elements at their
-// design places on a surface of 985 × 609 CSS pixels, one CSS pixel for one design pixel, and
-// beneath them two canvases on which the pictures are painted: the line and its ticks once, and
-// above them the pictures that the game moves, with the tick of 2 that lies over them, repainted
-// alone when one of them moves. The buttons, the slider, the gauge and the edit box come after the
-// pictures and labels, so they lie above them, and in tab order, so that Tab follows it.
+// design places on a surface of 985 × 609 CSS pixels, scaled as a whole to fit the visible area,
+// and beneath it two canvases on which the pictures are painted at that scale on the device-pixel
+// grid: the line and its ticks once, and above them the pictures that the game moves, with the
+// tick of 2 that lies over them, repainted alone when one of them moves. The buttons, the slider,
+// the gauge and the edit box come after the pictures and labels, so they lie above them, and in tab
+// order, so that Tab follows it. Where the screen is touched, two buttons step the slider for a
+// finger. Where the area is too small to read, a notice takes the game's place until it grows.
 class FenetrePage : public jeu::Fenetre {
 public:
     struct Gestionnaires {
@@ -84,11 +90,14 @@ private:
     void creer(const jeu::Disposition& d);
     void ranger(jeu::Controle c);
     void ecouter(jeu::Controle c);
-    void ecouterLaDensite();
+    void suivreLEcran();
+    void recadrer();
+    void faireLesBoutonsDuDoigt();
+    void appuiDuDoigt(const emscripten::val& evenement);
+    void pasDuDoigt();
+    void lacherLeDoigt();
     Rectangle rectangle(jeu::Controle c) const;
     void repeindre(jeu::Controle c, Rectangle avant);
-    void repeindreSiLaDensiteAChange();
-    void repeindreTout();
     void peindreLesImages();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
     void toucheSurPotard(const emscripten::val& evenement);
@@ -99,10 +108,13 @@ private:
     PistePotard piste() const;
     bool pasDePisteVers(double x);
     void repeterLaPiste(int delai);
+    emscripten::val plusTard(int delai, EvenementPage e);
     void arreterLaPiste();
 
     emscripten::val document_;
     emscripten::val surface_;
+    emscripten::val dessins_;
+    emscripten::val avis_;
     Toile fond_;
     Toile dessus_;
     std::string titre_;
@@ -125,4 +137,12 @@ private:
     std::optional<double> piste_;
     emscripten::val repetition_ = emscripten::val::undefined();
     bool terminee_ = false;
+    // The surface's scale and place as last laid out, and the screen's density.
+    jeu::Cadrage cadrage_{0, 0, 0, false};
+    double densite_ = 0;
+    // Where the screen is touched: the step buttons, one per line of the layout's
+    // table, the step of the one held, and the timer of its next step.
+    std::vector<emscripten::val> doigts_;
+    int pasTenu_ = 0;
+    emscripten::val repetitionDoigt_ = emscripten::val::undefined();
 };

@@ -15,16 +15,21 @@ constexpr int pageSize = 2;
 } // namespace
 
 double centreDuPouce(PistePotard piste, int position) {
-    const double course = piste.largeur - largeurPouce;
-    return piste.gauche + largeurPouce / 2 +
+    const double pouce = largeurPouce * piste.echelle;
+    const double course = piste.largeur - pouce;
+    return piste.gauche + pouce / 2 +
            course * (position - jeu::potardMin) / (jeu::potardMax - jeu::potardMin);
 }
 
+bool surLePouce(PistePotard piste, int position, double x) {
+    return std::abs(x - centreDuPouce(piste, position)) <= largeurPouce * piste.echelle / 2;
+}
+
 std::optional<int> pasDePiste(PistePotard piste, int position, double x) {
-    const double ecart = x - centreDuPouce(piste, position);
-    if (std::abs(ecart) <= largeurPouce / 2) {
+    if (surLePouce(piste, position, x)) {
         return std::nullopt;
     }
+    const double ecart = x - centreDuPouce(piste, position);
     const int apres =
         std::clamp(position + (ecart < 0 ? -pageSize : pageSize), jeu::potardMin, jeu::potardMax);
     if (apres == position) {

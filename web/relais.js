@@ -14,32 +14,48 @@ Module['relayer'] = function (cible, type, fenetre, code) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
-// Tells the window of every change of the screen's density (a zoom, a move to
-// another screen), whatever its value: the query is a narrow band around the
-// present density, since an exact match may never come (Firefox's 110 % is
-// 1.0909...), and it is laid afresh at each change, never beside the old one.
-// A change while a message box is up is not passed on: the window looks at the
-// density again when the box closes. Returns what stops listening.
-Module['suivreLaDensite'] = function (fenetre, code) {
+// Tells the window of every change of the area it is shown in: the window's
+// size, the visible part of it (an on-screen keyboard, a pinch), the screen's
+// density (a zoom, a move to another screen), the focus (the answer box decides
+// how far the game may shrink). Several of these come with one change: the window
+// hears of them once, at the next frame. The density's query is a narrow band
+// around the present one, since an exact match may never come (Firefox's 110 % is
+// 1.0909...), laid afresh at each change, never beside the old one. Unlike the
+// game's events, these pass while a message box is up: fitting the surface runs
+// no handler of the game. Returns what stops listening.
+Module['suivreLEcran'] = function (fenetre, code) {
   var requete = null;
-  function ecouter() {
+  var prevu = 0;
+  function prevoir() {
+    if (!prevu) {
+      prevu = requestAnimationFrame(function () {
+        prevu = 0;
+        Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
+      });
+    }
+  }
+  function ecouterLaDensite() {
     var d = devicePixelRatio;
     requete = matchMedia('(min-resolution: ' + (d - 0.001) + 'dppx) and (max-resolution: ' +
       (d + 0.001) + 'dppx)');
-    requete.addEventListener('change', changer);
+    requete.addEventListener('change', densiteChangee);
   }
-  function arreter() {
-    requete.removeEventListener('change', changer);
+  function densiteChangee() {
+    requete.removeEventListener('change', densiteChangee);
+    ecouterLaDensite();
+    prevoir();
   }
-  function changer() {
-    arreter();
-    ecouter();
-    if (!Module['boiteOuverte']) {
-      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
-    }
+  var sources = [[window, 'resize'], [document, 'focusin'], [document, 'focusout']];
+  if (window.visualViewport) {
+    sources.push([visualViewport, 'resize'], [visualViewport, 'scroll']);
   }
-  ecouter();
-  return arreter;
+  sources.forEach(function (s) { s[0].addEventListener(s[1], prevoir); });
+  ecouterLaDensite();
+  return function () {
+    requete.removeEventListener('change', densiteChangee);
+    sources.forEach(function (s) { s[0].removeEventListener(s[1], prevoir); });
+    cancelAnimationFrame(prevu);
+  };
 };
 
 // The pointer's moves kept on the element while it is pressed there. A pointer
@@ -89,6 +105,12 @@ Module['installerBulles'] = function (document) {
     bulle.style.left = x + 'px';
     bulle.style.top = (y + 20) + 'px';
     bulle.hidden = false;
+    // Wrapped within the window (its width is bounded by the page's style), and
+    // moved left where it would cross the window's right edge.
+    var deborde = bulle.getBoundingClientRect().right - (document.documentElement.clientWidth - 2);
+    if (deborde > 0) {
+      bulle.style.left = Math.max(2, x - deborde) + 'px';
+    }
     duree = setTimeout(cacher, 2500);
   }
   document.addEventListener('pointermove', function (e) {

@@ -3,6 +3,8 @@
 
 #include "toile.h"
 
+#include "disposition.h"
+
 #include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 
@@ -13,12 +15,6 @@
 using emscripten::val;
 
 namespace {
-
-// CSS size of the canvas: a multiple of 8, so that at the usual densities (1.25,
-// 1.5, 2 ...) it covers a whole number of device pixels and the browser copies it
-// to the screen without resampling. The drawing is clipped to 985 × 609.
-constexpr int largeurToile = 1000;
-constexpr int hauteurToile = 640;
 
 // clang-format off
 // JavaScript, which clang-format would break.
@@ -73,41 +69,58 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
     return trace;
 }
 
-Toile::Toile(val canvas) : canvas_(std::move(canvas)), contexte_(val::null()) {
-    val style = canvas_["style"];
-    style.set("width", std::to_string(largeurToile) + "px");
-    style.set("height", std::to_string(hauteurToile) + "px");
+Toile::Toile(val canvas) : canvas_(std::move(canvas)), contexte_(val::null()) {}
+
+namespace {
+
+// The canvas's box in CSS pixels: a multiple of 8 that reaches past the scaled
+// surface, so that at the usual densities (1.25, 1.5, 2 ...) it covers a whole
+// number of device pixels and the browser copies it to the screen without
+// resampling.
+int couvrir(int origine, int cote, const Grille& g) {
+    return 8 * static_cast<int>(std::ceil((origine / g.densite + cote * g.echelle) / 8));
 }
 
-bool Toile::ajuster(double densite) {
-    if (densite == densite_) {
+} // namespace
+
+bool Toile::ajuster(const Grille& grille) {
+    if (grille == grille_) {
         return false;
     }
-    densite_ = densite;
-    canvas_.set("width", static_cast<int>(std::lround(largeurToile * densite)));
-    canvas_.set("height", static_cast<int>(std::lround(hauteurToile * densite)));
+    grille_ = grille;
+    const int largeur = couvrir(grille.x, jeu::tailleDuDessin.largeur, grille);
+    const int hauteur = couvrir(grille.y, jeu::tailleDuDessin.hauteur, grille);
+    canvas_.set("width", static_cast<int>(std::lround(largeur * grille.densite)));
+    canvas_.set("height", static_cast<int>(std::lround(hauteur * grille.densite)));
+    val style = canvas_["style"];
+    style.set("width", std::to_string(largeur) + "px");
+    style.set("height", std::to_string(hauteur) + "px");
     // Resizing a canvas clears it and resets its context, which is then taken afresh.
     contexte_ = canvas_.call<val>("getContext", val("2d"));
     return true;
 }
 
 void Toile::effacer(Rectangle r) {
-    const int x = bord(r.gauche);
-    const int y = bord(r.haut);
-    effacerRectangle(contexte_.as_handle(), x, y, bord(r.droite) - x, bord(r.bas) - y);
+    const int x = bordX(r.gauche);
+    const int y = bordY(r.haut);
+    effacerRectangle(contexte_.as_handle(), x, y, bordX(r.droite) - x, bordY(r.bas) - y);
 }
 
-int Toile::bord(int x) const {
-    return static_cast<int>(std::floor(x * densite_ + 0.5));
+int Toile::bordX(int x) const {
+    return grille_.x + static_cast<int>(std::floor(x * grille_.echelle * grille_.densite + 0.5));
+}
+
+int Toile::bordY(int y) const {
+    return grille_.y + static_cast<int>(std::floor(y * grille_.echelle * grille_.densite + 0.5));
 }
 
 void Toile::peindre(const Trace& trace, int gauche, int haut) {
     rectangles_.clear();
     for (const Trace::Segment& s : trace.segments) {
-        const int x = bord(gauche + s.debut);
-        const int y = bord(haut + s.ligne);
-        rectangles_.insert(rectangles_.end(), {x, y, bord(gauche + s.fin) - x,
-                                               bord(haut + s.ligne + 1) - y, rgb(s.couleur)});
+        const int x = bordX(gauche + s.debut);
+        const int y = bordY(haut + s.ligne);
+        rectangles_.insert(rectangles_.end(), {x, y, bordX(gauche + s.fin) - x,
+                                               bordY(haut + s.ligne + 1) - y, rgb(s.couleur)});
     }
     remplirRectangles(contexte_.as_handle(), rectangles_.data(),
                       static_cast<int>(rectangles_.size() / 5));

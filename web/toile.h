@@ -38,20 +38,35 @@ struct Rectangle {
     }
 };
 
-// A canvas over the whole drawing, on which pictures are painted on the
-// device-pixel grid: each pixel of a picture fills the device pixels between its
-// edges in the window, each edge scaled by the screen's density and rounded to
-// the nearer device-pixel edge, a half going right. The rounding starts from the
-// window, not from the picture, so the line, its ticks and point A round alike
-// wherever they stand, and point A's cross keeps its mark at any density; the
-// browser's own scaling of a picture would blur it or round its own way.
+// Where the window's pixels fall on the screen: the surface's scale, the screen's
+// density, and the device pixel of the page on which the surface's top-left
+// corner stands.
+struct Grille {
+    double echelle = 0;
+    double densite = 0;
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const Grille&, const Grille&) = default;
+};
+
+// A canvas from the page's top-left corner over the whole drawing, on which
+// pictures are painted on the device-pixel grid: each pixel of a picture fills the
+// device pixels between its edges in the window, each edge scaled by the surface's
+// scale and the screen's density and rounded to the nearer device-pixel edge, a
+// half going right. The rounding starts from the window, not from the picture, so
+// the line, its ticks and point A round alike wherever they stand, and point A's
+// cross keeps its mark at any scale; the browser's own scaling of a picture would
+// blur it or round its own way. The canvas itself never moves: browsers may round
+// a canvas that stands on a fraction of a CSS pixel to a whole one, a device pixel
+// away from where its drawing was meant.
 class Toile {
 public:
     explicit Toile(emscripten::val canvas);
 
-    // Gives the canvas as many pixels as the screen has under it; true when that
-    // changed, which clears it.
-    bool ajuster(double densite);
+    // Gives the canvas a device pixel for each of its own over the grid's surface;
+    // true when the grid changed, which clears it.
+    bool ajuster(const Grille& grille);
     emscripten::val canvas() const { return canvas_; }
     // Clears the device pixels under a rectangle of the window.
     void effacer(Rectangle r);
@@ -59,11 +74,12 @@ public:
     void peindre(const Trace& trace, int gauche, int haut);
 
 private:
-    int bord(int x) const;
+    int bordX(int x) const;
+    int bordY(int y) const;
 
     emscripten::val canvas_;
     emscripten::val contexte_;
-    double densite_ = 0;
+    Grille grille_;
     // Rectangles to fill, five numbers each (x, y, width, height, 0xRRGGBB),
     // handed to the canvas in one call: a call through embind per rectangle
     // would cost more than the painting.

@@ -5,15 +5,17 @@
 // mouse with right, wrong and imprecise answers, the corrections, the gauge and the
 // score; the box's title from the page's file or folder name; a series by keyboard
 // alone; presses on the slider's track; a touch drag on the slider; and "Quitter".
-//   node bout_en_bout.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
+//   node bout_en_bout.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html [1920x1080]
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, copierPage, etat, gaucheSurValeur, pointDuPotard, positionDe, rouge, textes,
+  attendre, attendreEtat, copierPage, vueDuDessin, etat, gaucheSurValeur, pointDuPotard, positionDe, rouge, textes,
   texteValeur, vert,
 } from './page_jeu.mjs';
 
-const [nom, index] = process.argv.slice(2);
+const [nom, index, ecran] = process.argv.slice(2);
+// The design's own size, or a screen given as WIDTHxHEIGHT (a whiteboard: 1920x1080).
+const vue = ecran ? Object.fromEntries(ecran.split('x').map((n, i) => [['width', 'height'][i], Number(n)])) : vueDuDessin;
 const navigateur = await lancer(nom);
 const inattendues = [];
 const ouvertes = [];
@@ -27,7 +29,7 @@ async function requetesAuLoin(page) {
 
 async function ouvrir(fichier, recherche = '?graine=4242') {
   const page = await navigateur.newPage();
-  await page.setViewport({ width: 1000, height: 640 });
+  await page.setViewport(vue);
   page.on('pageerror', (e) => inattendues.push(String(e)));
   page.on('request', (r) => { if (!/^(file|data):/.test(r.url())) inattendues.push('request ' + r.url()); });
   ouvertes.push(page);

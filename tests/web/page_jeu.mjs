@@ -21,6 +21,15 @@ export const textes = {
   fin: (score) => `C'est terminé, votre score est ${score} sur 10`,
 };
 
+// A viewport of the design's own size, where the surface stands at scale 1.
+export const vueDuDessin = { width: 985, height: 609 };
+
+// The canvases' width in device pixels for the surface's scale, the density and
+// the surface's left edge: a multiple of 8 CSS pixels from the page's left edge
+// past the scaled surface.
+export const largeurDesToiles = (echelle, densite, gauche = 0) =>
+  Math.round(8 * Math.ceil((gauche + 985 * echelle) / 8) * densite);
+
 export const positionDe = (v) => 20 * v + 440;
 export const gaucheSurValeur = (v) => 20 * v + 502;
 export const estPrecis = (p) => [0, 1, 19].includes(p % 20);
@@ -91,7 +100,8 @@ export async function attendreEtat(page, predicat, quoi, delai = 5000) {
 export async function pointDuPotard(page, position) {
   return page.evaluate((p) => {
     const r = document.getElementById('potard').getBoundingClientRect();
-    const pouce = 16;
+    // The browsers' 16-pixel thumb, scaled with the surface.
+    const pouce = 16 * Number(/scale\((.*)\)/.exec(document.getElementById('surface').style.transform)?.[1] ?? 1);
     return { x: r.left + pouce / 2 + (r.width - pouce) * p / 900, y: r.top + r.height / 2 };
   }, position);
 }

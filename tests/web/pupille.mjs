@@ -46,14 +46,14 @@ class Pupille {
     this.reprise = { s: graine >>> 0, n: 0, titre };
     this.reels = 0;
     this.dernierReel = null;
-    this.largeur = 1000;
+    this.largeur = 985;
   }
 
   async ouvrir() {
     if (this.page) await this.page.close();
     const page = (this.page = await this.navigateur.newPage());
-    this.largeur = 1000;
-    await page.setViewport({ width: 1000, height: 640 });
+    this.largeur = 985;
+    await page.setViewport({ width: 985, height: 609 });
     // A tab with a history, which no browser lets the page close: "Quitter" then
     // ends the game in place, where its rules can be checked.
     await page.goto('about:blank');
@@ -110,8 +110,8 @@ class Pupille {
   // real zoom brings: the width moves by a pixel. WebDriver classic cannot.
   async changerDeDensite(densite) {
     if (nomNavigateur === 'webkit') return;
-    this.largeur = this.largeur === 1000 ? 1001 : 1000;
-    await this.page.setViewport({ width: this.largeur, height: 640, deviceScaleFactor: densite });
+    this.largeur = this.largeur === 985 ? 986 : 985;
+    await this.page.setViewport({ width: this.largeur, height: 609, deviceScaleFactor: densite });
     // The page hears of it at the next rendering.
     await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }

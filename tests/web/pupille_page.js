@@ -84,6 +84,8 @@ window.pupille = (() => {
   const noter = (quoi) => { journal.push(`${n}: ${quoi}`); if (journal.length > 12) journal.shift(); };
 
   const el = (id) => document.getElementById(id);
+  // As the page wrote it: the computed style keeps six digits.
+  const echelleDeLaSurface = () => Number(/scale\((.*)\)/.exec(el('surface').style.transform)?.[1] ?? 1);
   // The controls that take the focus, in tab order.
   const ordreTab = ['depart', 'potard', 'valid', 'ok', 'quit', 'rep'];
   // After a Tab pressed with no control focused, where the focus must be.
@@ -168,9 +170,11 @@ window.pupille = (() => {
     // Only the answer box's text may be selected.
     exiger(document.activeElement === el('rep') || String(getSelection()) === '',
       `text selected: "${String(getSelection()).slice(0, 40)}"`);
-    for (const toile of document.querySelectorAll('#surface canvas')) {
-      exiger(toile.width === Math.round(1000 * devicePixelRatio),
-        `a canvas ${toile.width} pixels wide at density ${devicePixelRatio}`);
+    const echelle = echelleDeLaSurface();
+    for (const toile of document.querySelectorAll('.dessins canvas')) {
+      const gauche = el('surface').getBoundingClientRect().left;
+      exiger(toile.width === Math.round(8 * Math.ceil((gauche + 985 * echelle) / 8) * devicePixelRatio),
+        `a canvas ${toile.width} pixels wide at scale ${echelle} and density ${devicePixelRatio}`);
     }
     if (focusAttendu !== null) {
       const vu = document.activeElement?.id ?? '';
@@ -314,8 +318,9 @@ window.pupille = (() => {
   const souris = /Firefox/.test(navigator.userAgent) ? 0 : 1;
   function pointeur(type, cible, x, y, boutons) {
     const o = { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, button: 0, buttons: boutons, pointerId: souris, pointerType: 'mouse', isPrimary: true };
+    // Pointer events alone: the page listens to no mouse event, and WebKit would
+    // run the range input's own drag on a made-up one, never to end it.
     cible.dispatchEvent(new PointerEvent('pointer' + type, o));
-    cible.dispatchEvent(new MouseEvent('mouse' + type, o));
   }
 
   // A click where the pupil points: on whatever the browser finds there, which
@@ -340,7 +345,7 @@ window.pupille = (() => {
   // Where the slider's thumb stands for a position, in the page's pixels.
   function pointDuPotard(position) {
     const r = el('potard').getBoundingClientRect();
-    const pouce = 16;
+    const pouce = 16 * echelleDeLaSurface();
     return [r.left + pouce / 2 + (r.width - pouce) * position / 900, r.top + r.height / 2];
   }
   // The thumb pressed, then moved through a few positions, each an input event as
@@ -429,7 +434,7 @@ window.pupille = (() => {
       const [pouce] = pointDuPotard(avantPiste);
       pointeur('down', el('potard'), x, y, 1);
       pointeur('up', el('potard'), x, y, 0);
-      const attendu = Math.abs(x - pouce) <= 8 ? avantPiste : Math.max(0, Math.min(900, avantPiste + (x < pouce ? -2 : 2)));
+      const attendu = Math.abs(x - pouce) <= 8 * echelleDeLaSurface() ? avantPiste : Math.max(0, Math.min(900, avantPiste + (x < pouce ? -2 : 2)));
       exiger(Number(el('potard').value) === attendu, `a press on the track at ${x.toFixed(0)} took the thumb from ${avantPiste} to ${el('potard').value}`);
       break;
     }

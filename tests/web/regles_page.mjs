@@ -12,7 +12,9 @@
 //   node regles_page.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
-import { attendre, attendreEtat, etat, gaucheSurValeur, textes } from './page_jeu.mjs';
+import {
+  attendre, attendreEtat, etat, gaucheSurValeur, largeurDesToiles, textes, vueDuDessin,
+} from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
 const navigateur = await lancer(nom);
@@ -21,7 +23,7 @@ const ordreTab = ['depart', 'potard', 'valid', 'ok', 'quit', 'rep'];
 
 async function ouvrir(recherche) {
   const page = await navigateur.newPage();
-  await page.setViewport({ width: 1000, height: 640 });
+  await page.setViewport(vueDuDessin);
   await page.goto(adresse(index, recherche));
   await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
   return page;
@@ -110,15 +112,15 @@ function compterLesRemplissages(page) {
   });
 }
 
-const largeurDesToiles = (page) =>
-  page.evaluate(() => [...document.querySelectorAll('#surface canvas')].map((c) => c.width));
+const largeursVues = (page) =>
+  page.evaluate(() => [...document.querySelectorAll('.dessins canvas')].map((c) => c.width));
 
 // Chromium's emulated density reaches the page's media queries only with a change of
 // the viewport's size, as a real zoom brings: the width moves by a pixel each time.
-let largeurVue = 1000;
+let largeurVue = 985;
 async function changerDeDensite(page, densite) {
-  largeurVue = largeurVue === 1000 ? 1001 : 1000;
-  await page.setViewport({ width: largeurVue, height: 640, deviceScaleFactor: densite });
+  largeurVue = largeurVue === 985 ? 986 : 985;
+  await page.setViewport({ width: largeurVue, height: 609, deviceScaleFactor: densite });
   // The browser keeps it in single precision.
   const vraie = await page.evaluate(() => devicePixelRatio);
   assert.ok(Math.abs(vraie - densite) < 1e-6, `density ${vraie} for ${densite}`);
@@ -136,10 +138,10 @@ async function densites() {
   const parChangement = [];
   for (const densite of [...suite, ...suite]) {
     const avant = await page.evaluate(() => window.remplissages);
-    const largeur = Math.round(1000 * (await changerDeDensite(page, densite)));
-    await page.waitForFunction((l) => [...document.querySelectorAll('#surface canvas')].every((c) => c.width === l),
+    const largeur = largeurDesToiles(1, await changerDeDensite(page, densite));
+    await page.waitForFunction((l) => [...document.querySelectorAll('.dessins canvas')].every((c) => c.width === l),
       { timeout: 2000 }, largeur).catch(() => {});
-    assert.deepEqual(await largeurDesToiles(page), [largeur, largeur], `the canvases at density ${densite}`);
+    assert.deepEqual(await largeursVues(page), [largeur, largeur], `the canvases at density ${densite}`);
     await attendre(50);
     parChangement.push((await page.evaluate(() => window.remplissages)) - avant);
   }
@@ -153,14 +155,14 @@ async function densites() {
   await attendre(100);
   await touche(page, 'Enter');
   await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
-  assert.deepEqual(await largeurDesToiles(page), [2000, 2000], 'a change made behind a box');
+  assert.deepEqual(await largeursVues(page), [1984, 1984], 'a change made behind a box');
   await page.close();
   console.log(`${nom}: 20 density changes, ${parChangement[0]} rectangles filled for each`);
 }
 
 async function adieux() {
   const page = await navigateur.newPage();
-  await page.setViewport({ width: 1000, height: 640 });
+  await page.setViewport(vueDuDessin);
   // A tab with a history of its own, which no browser lets a page close.
   await page.goto('about:blank');
   await page.goto(adresse(index));
