@@ -179,6 +179,7 @@ inline constexpr std::array<Disposition, tousLesControles.size()> disposition{{
 // They lie in free space of the layout, under the slider and clear of
 // "Précision ", the disc and "Valider".
 struct BoutonDuDoigt {
+    std::string_view nom;
     Rectangle place;
     std::string_view texte;
     std::string_view nomAccessible;
@@ -187,8 +188,8 @@ struct BoutonDuDoigt {
 };
 
 inline constexpr std::array<BoutonDuDoigt, 2> boutonsDuDoigt{{
-    {{380, 426, 48, 44}, "◀", "Reculer le point A d'un cran", -1},
-    {{568, 426, 48, 44}, "▶", "Avancer le point A d'un cran", 1},
+    {"recul", {380, 426, 48, 44}, "◀", "Reculer le point A d'un cran", -1},
+    {"avance", {568, 426, 48, 44}, "▶", "Avancer le point A d'un cran", 1},
 }};
 
 // The control's line in the table above.

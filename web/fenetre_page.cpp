@@ -528,6 +528,7 @@ void FenetrePage::faireLesBoutonsDuDoigt() {
     for (const jeu::BoutonDuDoigt& b : jeu::boutonsDuDoigt) {
         val e = document_.call<val>("createElement", val("button"));
         e.set("type", val("button"));
+        e.set("id", std::string(b.nom));
         e.set("className", val("doigt"));
         e.set("tabIndex", -1);
         e.set("textContent", std::string(b.texte));

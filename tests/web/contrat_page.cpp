@@ -218,9 +218,8 @@ TEST_F(Page, sansFocusTabVaAuPremierArretVisible) {
 
 TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
     fm.montrer(Controle::absc, true);
-    const auto largeur = [this] {
-        return fm.element(Controle::absc).call<val>("getBoundingClientRect")["width"].as<double>();
-    };
+    // In the surface's own pixels, whatever the scale that fits it to the page.
+    const auto largeur = [this] { return fm.element(Controle::absc)["offsetWidth"].as<double>(); };
     const double vide = largeur();
     EXPECT_GT(vide, 2);
     EXPECT_LT(vide, 8);
@@ -228,9 +227,9 @@ TEST_F(Page, lesEtiquettesSuiventLeurTexte) {
     EXPECT_GT(largeur(), vide + 15);
     fm.ecrire(Controle::absc, "");
     EXPECT_EQ(largeur(), vide);
-    const val accueil = fm.element(Controle::welcome).call<val>("getBoundingClientRect");
-    EXPECT_LE(accueil["width"].as<double>(), 745);
-    EXPECT_GE(accueil["height"].as<double>(), 3 * 23);
+    const val accueil = fm.element(Controle::welcome);
+    EXPECT_LE(accueil["offsetWidth"].as<double>(), 745);
+    EXPECT_GE(accueil["offsetHeight"].as<double>(), 3 * 23);
 }
 
 // The surface's controls in the page's order, canvases left out.

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, etat, largeurDesToiles, positionDe, textes, texteValeur, vueDuDessin,
+  attendre, attendreEtat, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes, texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
 import { fautesDeLaBande } from './bande.mjs';
@@ -143,12 +143,10 @@ async function zoomsDeFirefox() {
   const page = await premiereQuestion(true);
   await placer(page, 451);
   for (const [pourcent, densite] of [[110, 60 / 55], [133, 60 / 45], [160, 60 / 38], [120, 60 / 50]]) {
-    const c = await taille(page, 985 + (pourcent % 2), 609, densite);
-    const facteur = c.echelle * c.densite;
+    await taille(page, 985 + (pourcent % 2), 609, densite);
+    const g = await grilleDeLaPage(page);
     const image = lirePng(await page.screenshot());
-    const { faux, premier } = fautesDeLaBande(image, {
-      x0: -Math.round(c.gauche * c.densite), y0: -Math.round(c.haut * c.densite), facteur, L: 451 + 62,
-    });
+    const { faux, premier } = fautesDeLaBande(image, { x0: -g.x, y0: -g.y, facteur: g.facteur, L: 451 + 62 });
     assert.equal(faux, 0, `zoom ${pourcent} %: ${faux} wrong device pixels, first ${premier}`);
   }
   await page.close();

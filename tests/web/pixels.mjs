@@ -11,7 +11,7 @@
 //   node pixels.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
-import { attendreEtat, etat, textes, vueDuDessin } from './page_jeu.mjs';
+import { attendreEtat, etat, grilleDeLaPage, textes, vueDuDessin } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
 import { fautesDeLaBande } from './bande.mjs';
 
@@ -42,9 +42,9 @@ try {
       e = await etat(page);
       const L = e.gauchePt;
       assert.equal(L, e.position + 62);
-      // The band from y = 324, a whole number of device pixels down at every density here.
-      const image = lirePng(await page.screenshot({ clip: { x: 0, y: 324, width: 985, height: 46 } }));
-      const { faux, premier } = fautesDeLaBande(image, { y0: Math.round(324 * densite), facteur: densite, L });
+      const g = await grilleDeLaPage(page);
+      const image = lirePng(await page.screenshot());
+      const { faux, premier } = fautesDeLaBande(image, { x0: -g.x, y0: -g.y, facteur: g.facteur, L });
       assert.equal(faux, 0, `density ${densite}, point A at ${L}: ${faux} wrong device pixels, first ${premier}`);
     }
     console.log(`${nom}, density ${densite}: the line, marks, ticks and point A's cross exact to the device pixel`);

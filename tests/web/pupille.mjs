@@ -10,7 +10,7 @@
 // and the command that replays it. The gestures are shared between FLUX pupils, each
 // from a seed of its own (the seed, the seed + 1, ...) in a browser of its own, so
 // that they play side by side on a machine of several cores.
-//   node pupille.mjs build/web-cmake/web/korvelane/index.html [--graine N] [--gestes N] [--flux N]
+//   node pupille.mjs build/web-cmake/web/korvelane/index.html [--graine N] [--gestes N] [--flux N] [--tactile]
 //                    [--navigateur chromium|firefox|webkit]
 import { dirname, basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,6 +23,8 @@ const graine = option('--graine', Date.now() % 1000000);
 const gestes = option('--gestes', 20000);
 const flux = option('--flux', 2);
 const nomNavigateur = args.includes('--navigateur') ? args[args.indexOf('--navigateur') + 1] : 'chromium';
+// A touch screen, where the page makes its step buttons (Chromium's emulation).
+const tactile = args.includes('--tactile');
 const lot = 400;
 const reels = 200;
 const script = join(dirname(fileURLToPath(import.meta.url)), 'pupille_page.js');
@@ -46,14 +48,14 @@ class Pupille {
     this.reprise = { s: graine >>> 0, n: 0, titre };
     this.reels = 0;
     this.dernierReel = null;
-    this.largeur = 985;
+    this.vue = null;
   }
 
   async ouvrir() {
     if (this.page) await this.page.close();
     const page = (this.page = await this.navigateur.newPage());
-    this.largeur = 985;
-    await page.setViewport({ width: 985, height: 609 });
+    this.vue = { width: 985, height: 609, deviceScaleFactor: 1, ...(tactile ? { hasTouch: true } : {}) };
+    await page.setViewport(this.vue);
     // A tab with a history, which no browser lets the page close: "Quitter" then
     // ends the game in place, where its rules can be checked.
     await page.goto('about:blank');
@@ -98,21 +100,27 @@ class Pupille {
       await souris.move(...vers, { steps: pas });
       await souris.up();
     }
-    if (plan.densite) await this.changerDeDensite(plan.densite);
+    if (plan.densite) await this.changerDEcran({ densite: plan.densite });
+    if (plan.ecran) await this.changerDEcran({ largeur: plan.ecran[0], hauteur: plan.ecran[1] });
+    if (plan.tape) await page.touchscreen.tap(...plan.tape);
     if (plan.clicApres) {
       verifie(await page.evaluate(() => pupille.avantClic()));
       await souris.click(...plan.clicApres);
     }
   }
 
-  // Chromium's and Firefox's protocols set a running page's density, Chromium's
-  // reaching its media queries only with a change of the viewport's size, as a
-  // real zoom brings: the width moves by a pixel. WebDriver classic cannot.
-  async changerDeDensite(densite) {
-    if (nomNavigateur === 'webkit') return;
-    this.largeur = this.largeur === 985 ? 986 : 985;
-    await this.page.setViewport({ width: this.largeur, height: 609, deviceScaleFactor: densite });
-    // The page hears of it at the next rendering.
+  // Another screen, or another density on the same one: Chromium's and Firefox's
+  // protocols set a running page's density, Chromium's reaching its media
+  // queries only with a change of the viewport's size, as a real zoom brings: the
+  // width moves by a pixel. WebDriver classic changes only the size.
+  async changerDEcran({ largeur = this.vue.width, hauteur = this.vue.height, densite = this.vue.deviceScaleFactor }) {
+    if (nomNavigateur === 'webkit') densite = 1;
+    if (nomNavigateur === 'chromium' && densite !== this.vue.deviceScaleFactor && largeur === this.vue.width) {
+      largeur += largeur % 2 ? -1 : 1;
+    }
+    this.vue = { ...this.vue, width: largeur, height: hauteur, deviceScaleFactor: densite };
+    await this.page.setViewport(this.vue);
+    // The page hears of it at the next frame.
     await this.page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }
 
@@ -171,7 +179,7 @@ class Pupille {
     } else {
       console.error(erreur.stack);
     }
-    const ailleurs = nomNavigateur === 'chromium' ? '' : ` --navigateur ${nomNavigateur}`;
+    const ailleurs = (nomNavigateur === 'chromium' ? '' : ` --navigateur ${nomNavigateur}`) + (tactile ? ' --tactile' : '');
     console.error(`replay: node tests/web/pupille.mjs ${index} --graine ${this.graine} --gestes ${n} --flux 1${ailleurs}`);
   }
 }

@@ -51,7 +51,7 @@ window.pupille = (() => {
   // The events that reach the game through the page's relay, by the order of the
   // window's EvenementPage: the four buttons, then the slider's.
   const boutonsDuRelais = ['depart', 'valid', 'ok', 'quit'];
-  const evenementsDuRelais = [...boutonsDuRelais, 'saisie', 'touche', 'toucheLevee', 'appui', 'bouge', 'lache', 'repetition', 'densite', 'clavier'];
+  const evenementsDuRelais = [...boutonsDuRelais, 'saisie', 'touche', 'toucheLevee', 'appui', 'bouge', 'lache', 'repetition', 'ecran', 'clavier', 'doigt', 'doigtLache', 'repetitionDoigt'];
 
   let s = 0;
   let n = 0;
@@ -85,6 +85,9 @@ window.pupille = (() => {
 
   const el = (id) => document.getElementById(id);
   // As the page wrote it: the computed style keeps six digits.
+  // The finger's step buttons, where the screen is touched and the slider shows.
+  const doigtsVisibles = () => [...document.querySelectorAll('.doigt')]
+    .filter((b) => getComputedStyle(b).display !== 'none').map((b) => b.id);
   const echelleDeLaSurface = () => Number(/scale\((.*)\)/.exec(el('surface').style.transform)?.[1] ?? 1);
   // The controls that take the focus, in tab order.
   const ordreTab = ['depart', 'potard', 'valid', 'ok', 'quit', 'rep'];
@@ -139,6 +142,7 @@ window.pupille = (() => {
     // what it puts there behind the spy.
     let vers = Module._korvelaneEvenement;
     let appuye = false;
+    let doigt = false;
     const espion = (fenetre, code, evenement) => {
       const quoi = evenementsDuRelais[code];
       if (boutonsDuRelais.includes(quoi)) {
@@ -147,7 +151,12 @@ window.pupille = (() => {
       // What surely runs the slider's change: a move of its thumb, one of its
       // keys or their release, the release of a press on it.
       const touche = ['touche', 'toucheLevee'].includes(quoi) && clavierPotard.includes(derniereTouche.key);
-      if (quoi === 'saisie' || touche || (quoi === 'lache' && appuye)) {
+      // A step button steps as a key does, and reports once more at its release.
+      const pasDuDoigt = quoi === 'doigt' || quoi === 'repetitionDoigt' || (quoi === 'doigtLache' && doigt);
+      if (quoi === 'doigt' || quoi === 'doigtLache') {
+        doigt = quoi === 'doigt';
+      }
+      if (quoi === 'saisie' || touche || (quoi === 'lache' && appuye) || pasDuDoigt) {
         compte.potard += 1;
       }
       if (quoi === 'appui' || quoi === 'lache') {
@@ -173,7 +182,9 @@ window.pupille = (() => {
     const echelle = echelleDeLaSurface();
     for (const toile of document.querySelectorAll('.dessins canvas')) {
       const gauche = el('surface').getBoundingClientRect().left;
-      exiger(toile.width === Math.round(8 * Math.ceil((gauche + 985 * echelle) / 8) * devicePixelRatio),
+      // The style gives the scale to six digits only: either side of it.
+      const largeurs = [-1e-6, 1e-6].map((e) => Math.round(8 * Math.ceil((gauche + 985 * (echelle + e)) / 8) * devicePixelRatio));
+      exiger(largeurs.includes(toile.width),
         `a canvas ${toile.width} pixels wide at scale ${echelle} and density ${devicePixelRatio}`);
     }
     if (focusAttendu !== null) {
@@ -391,6 +402,7 @@ window.pupille = (() => {
       [0.02, 'quitter'],
     ];
     if (aPlacer(e.phase)) g.push([4, 'glisser'], [3, 'touches potard'], [2, 'piste']);
+    if (doigtsVisibles().length) g.push([4, 'doigt']);
     if (e.phase === 'placer') g.push([5, 'viser']);
     if (e.phase === 'lire' || e.phase === 'correctionLire') g.push([8, 'saisir']);
     // Right after the game hid the focused control, or a click on nothing.
@@ -445,6 +457,20 @@ window.pupille = (() => {
       document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Tab', shiftKey: arriere, bubbles: true, cancelable: true }));
       break;
     }
+    case 'doigt': {
+      // A finger on a step button: one step, reported again at its release.
+      const b = document.getElementById(parmi(doigtsVisibles()));
+      const pas = Number(b.getAttribute('data-pas'));
+      const avantDoigt = Number(el('potard').value);
+      const [x, y] = dansLeMilieu(b.id);
+      const o = { bubbles: true, cancelable: true, clientX: x, clientY: y, button: 0, buttons: 1, pointerId: 7, pointerType: 'touch', isPrimary: true };
+      noter(`finger on ${b.id}`);
+      b.dispatchEvent(new PointerEvent('pointerdown', o));
+      b.dispatchEvent(new PointerEvent('pointerup', { ...o, buttons: 0 }));
+      const attendu = Math.max(0, Math.min(900, avantDoigt + pas));
+      exiger(Number(el('potard').value) === attendu, `the step button ${pas} took the thumb from ${avantDoigt} to ${el('potard').value}`);
+      break;
+    }
     case 'touches potard':
       el('potard').focus();
       for (let i = entier(4); i >= 0; --i) toucheSur(el('potard'), parmi(clavierPotard));
@@ -471,7 +497,7 @@ window.pupille = (() => {
 
   function planReel(e) {
     const { g, boutons } = gestesPossibles(e);
-    if (!e.termine) g.push([2, 'balayer'], [2, 'densite']);
+    if (!e.termine) g.push([2, 'balayer'], [2, 'densite'], [2, 'ecran']);
     const geste = tirer(g);
     const centre = (id) => dansLeMilieu(id);
     switch (geste) {
@@ -499,6 +525,11 @@ window.pupille = (() => {
       return { geste, balayer: [[entier(985), entier(609)], [entier(985), entier(609)], 2 + entier(6)] };
     case 'densite':
       return { geste, densite: parmi([1, 60 / 55, 1.2, 4 / 3, 1.5, 1.6, 2]) };
+    case 'ecran':
+      // Classroom screens, each large enough for the game.
+      return { geste, ecran: parmi([[985, 609], [1920, 1080], [1366, 768], [1024, 768], [768, 1024], [800, 600]]) };
+    case 'doigt':
+      return { geste, tape: dansLeMilieu(parmi(doigtsVisibles())) };
     case 'viser':
       return { geste, glisser: [pointDuPotard(e.position), pointDuPotard(cibleVisee(e)), 1], clicApres: centre('valid') };
     case 'saisir':
