@@ -78,6 +78,23 @@ bool auDessus(Controle c) {
     return c == Controle::pt || c == Controle::pt2 || c == Controle::g05;
 }
 
+// The rows of the window that the pictures may cover.
+struct Lignes {
+    int haut;
+    int bas;
+};
+
+constexpr Lignes lignesDesImages() {
+    Lignes l{jeu::tailleDuDessin.hauteur, 0};
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.genre == jeu::Genre::image) {
+            l.haut = std::min(l.haut, d.place.haut);
+            l.bas = std::max(l.bas, d.place.haut + d.place.hauteur);
+        }
+    }
+    return l;
+}
+
 const char* balise(jeu::Genre g) {
     switch (g) {
     case jeu::Genre::bouton:
@@ -106,9 +123,12 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
     : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
       dessins_(document_.call<val>("createElement", val("div"))),
       avis_(document_.call<val>("createElement", val("p"))),
-      fond_(document_.call<val>("createElement", val("canvas"))),
-      dessus_(document_.call<val>("createElement", val("canvas"))), titre_(std::move(titre)),
-      gestionnaires_(std::move(gestionnaires)), fermerOnglet_(std::move(fermerOnglet)),
+      fond_(document_.call<val>("createElement", val("canvas")), lignesDesImages().haut,
+            lignesDesImages().bas),
+      dessus_(document_.call<val>("createElement", val("canvas")), lignesDesImages().haut,
+              lignesDesImages().bas),
+      titre_(std::move(titre)), gestionnaires_(std::move(gestionnaires)),
+      fermerOnglet_(std::move(fermerOnglet)),
       elements_(jeu::tousLesControles.size(), val::undefined()),
       styles_(jeu::tousLesControles.size(), val::undefined()) {
     surface_.set("id", val("surface"));

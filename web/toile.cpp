@@ -69,16 +69,26 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
     return trace;
 }
 
-Toile::Toile(val canvas) : canvas_(std::move(canvas)), contexte_(val::null()) {}
+Toile::Toile(val canvas, int haut, int bas)
+    : canvas_(std::move(canvas)), contexte_(val::null()), haut_(haut), bas_(bas) {}
 
 namespace {
 
-// The canvas's box in CSS pixels: a multiple of 8 that reaches past the scaled
-// surface, so that at the usual densities (1.25, 1.5, 2 ...) it covers a whole
-// number of device pixels and the browser copies it to the screen without
-// resampling.
-int couvrir(int origine, int cote, const Grille& g) {
-    return 8 * static_cast<int>(std::ceil((origine / g.densite + cote * g.echelle) / 8));
+// A side of the canvas's box in CSS pixels, from debut to past fin: a multiple of
+// 8, so that at the usual densities (1.25, 1.5, 2 ...) it covers a whole number of
+// device pixels and the browser copies it to the screen without resampling.
+int couvrir(double debut, double fin) {
+    return 8 * static_cast<int>(std::ceil((fin - debut) / 8));
+}
+
+// The lowest whole CSS pixel at or above y that is also a whole device pixel: 4 by
+// 4 at a density of 1.25, 11 by 11 at Firefox's 110 %; the page's top at worst.
+int surLesDeuxGrilles(double y, double densite) {
+    int t = static_cast<int>(std::floor(std::max(0.0, y)));
+    while (t > 0 && std::abs(t * densite - std::round(t * densite)) > 1e-6) {
+        --t;
+    }
+    return t;
 }
 
 } // namespace
@@ -88,11 +98,16 @@ bool Toile::ajuster(const Grille& grille) {
         return false;
     }
     grille_ = grille;
-    const int largeur = couvrir(grille.x, jeu::tailleDuDessin.largeur, grille);
-    const int hauteur = couvrir(grille.y, jeu::tailleDuDessin.hauteur, grille);
+    const double gauche = grille.x / grille.densite;
+    const double haut = grille.y / grille.densite;
+    const int dessus = surLesDeuxGrilles(haut + haut_ * grille.echelle, grille.densite);
+    origineY_ = static_cast<int>(std::lround(dessus * grille.densite));
+    const int largeur = couvrir(0, gauche + jeu::tailleDuDessin.largeur * grille.echelle);
+    const int hauteur = couvrir(dessus, haut + bas_ * grille.echelle);
     canvas_.set("width", static_cast<int>(std::lround(largeur * grille.densite)));
     canvas_.set("height", static_cast<int>(std::lround(hauteur * grille.densite)));
     val style = canvas_["style"];
+    style.set("top", std::to_string(dessus) + "px");
     style.set("width", std::to_string(largeur) + "px");
     style.set("height", std::to_string(hauteur) + "px");
     // Resizing a canvas clears it and resets its context, which is then taken afresh.
@@ -111,7 +126,8 @@ int Toile::bordX(int x) const {
 }
 
 int Toile::bordY(int y) const {
-    return grille_.y + static_cast<int>(std::floor(y * grille_.echelle * grille_.densite + 0.5));
+    return grille_.y - origineY_ +
+           static_cast<int>(std::floor(y * grille_.echelle * grille_.densite + 0.5));
 }
 
 void Toile::peindre(const Trace& trace, int gauche, int haut) {

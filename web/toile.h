@@ -50,22 +50,25 @@ struct Grille {
     friend bool operator==(const Grille&, const Grille&) = default;
 };
 
-// A canvas from the page's top-left corner over the whole drawing, on which
-// pictures are painted on the device-pixel grid: each pixel of a picture fills the
+// A canvas from the page's left edge over the rows of the window that hold
+// pictures, on which they are painted on the device-pixel grid: each pixel of a picture fills the
 // device pixels between its edges in the window, each edge scaled by the surface's
 // scale and the screen's density and rounded to the nearer device-pixel edge, a
 // half going right. The rounding starts from the window, not from the picture, so
 // the line, its ticks and point A round alike wherever they stand, and point A's
 // cross keeps its mark at any scale; the browser's own scaling of a picture would
-// blur it or round its own way. The canvas itself never moves: browsers may round
-// a canvas that stands on a fraction of a CSS pixel to a whole one, a device pixel
-// away from where its drawing was meant.
+// blur it or round its own way. The canvas stands on a whole CSS pixel that is also
+// a whole device pixel: browsers may round a canvas that stands on a fraction of a
+// CSS pixel to a whole one, a device pixel away from where its drawing was meant.
+// Kept to the pictures' rows, it costs an eighth of one over the whole window to
+// clear and to resize.
 class Toile {
 public:
-    explicit Toile(emscripten::val canvas);
+    // The pictures lie between the rows haut and bas of the window.
+    Toile(emscripten::val canvas, int haut, int bas);
 
-    // Gives the canvas a device pixel for each of its own over the grid's surface;
-    // true when the grid changed, which clears it.
+    // Gives the canvas a device pixel for each of its own over the pictures' rows of
+    // the grid's surface; true when the grid changed, which clears it.
     bool ajuster(const Grille& grille);
     emscripten::val canvas() const { return canvas_; }
     // Clears the device pixels under a rectangle of the window.
@@ -79,7 +82,11 @@ private:
 
     emscripten::val canvas_;
     emscripten::val contexte_;
+    int haut_;
+    int bas_;
     Grille grille_;
+    // The device pixel of the page on which the canvas's top-left corner stands.
+    int origineY_ = 0;
     // Rectangles to fill, five numbers each (x, y, width, height, 0xRRGGBB),
     // handed to the canvas in one call: a call through embind per rectangle
     // would cost more than the painting.

@@ -6,7 +6,8 @@
 // against the welcome text alone in the same font) and one slider step (a real
 // key press, from the key's event to the end of its handling, canvas painted,
 // against a bare range input). Prints one table; ratios are medians of the
-// ratios of runs made side by side; a run of slider steps gives its mean.
+// ratios of runs made side by side; a run of slider steps gives its mean. Also
+// the cost of one refit of the surface to a new scale.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
 import { lancer, adresse } from '../../tests/web/navigateur.mjs';
 
@@ -62,6 +63,35 @@ async function placer(page) {
   }
 }
 
+// One refit: the window's size changed to another scale, the surface laid out
+// again and every picture repainted; from the start of the page's handling of the
+// change to its end, median of 40 changes between a whiteboard and a laptop.
+async function recadrages() {
+  const page = await navigateur.newPage();
+  await page.setViewport({ width: 1920, height: 1080 });
+  await placer(page);
+  await page.evaluate(() => {
+    window.durees = [];
+    // Emscripten's export replaces itself at its first call: the setter keeps what
+    // it puts there behind the stopwatch.
+    let vers = Module._korvelaneEvenement;
+    const chrono = (fenetre, code, evenement) => {
+      const debut = performance.now();
+      const r = vers(fenetre, code, evenement);
+      if (code === 11) window.durees.push(performance.now() - debut);
+      return r;
+    };
+    Object.defineProperty(Module, '_korvelaneEvenement', { get: () => chrono, set: (f) => { vers = f; } });
+  });
+  for (let i = 0; i < 40; ++i) {
+    await page.setViewport(i % 2 ? { width: 1920, height: 1080 } : { width: 1366, height: 768 });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  }
+  const d = await page.evaluate(() => window.durees);
+  await page.close();
+  return d;
+}
+
 const d = { jeu: [], accueil: [], r: [] };
 await demarrage(jeu, '#depart');
 await demarrage(accueil, '#welcome');
@@ -76,9 +106,10 @@ for (let i = 0; i < 5; ++i) {
   const b = await pas(potard, async () => {});
   p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
 }
+const refit = await recadrages();
 await navigateur.close();
 
-const ligne = (...c) => console.log(c[0].padEnd(44) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
+const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
 const ms = (x) => x.toFixed(2);
 console.log(`KORVELANE browser edition, headless Chromium; ${fois} start-ups of each, 5 x 200 slider steps.`);
 ligne('measure', 'page', 'floor', 'ratio', 'target', 'met');
@@ -87,4 +118,6 @@ const rd = mediane(d.r);
 ligne('start-up to first idle frame, median (ms)', ms(mediane(d.jeu)), ms(mediane(d.accueil)), rd.toFixed(3), '<= 1.5', rd <= 1.5 ? 'yes' : 'NO');
 const rp = mediane(p.r);
 ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
+ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
+console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
 console.log('floor: the welcome text alone in the same font; a bare range input doing nothing.');
