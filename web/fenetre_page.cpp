@@ -324,43 +324,49 @@ void FenetrePage::suivreLEcran() {
         val::module_property("suivreLEcran")(adresse, static_cast<int>(EvenementPage::ecran)));
 }
 
-// The surface at the largest scale that shows it whole in the visible area,
-// centred on a device pixel, and the pictures painted again only when their
-// scale or the density changed.
-void FenetrePage::recadrer() {
-    const val fenetre = val::global("window");
-    const val vue = fenetre["visualViewport"];
-    const bool visuelle = !vue.isUndefined() && !vue.isNull();
-    const double largeur = (visuelle ? vue["width"] : fenetre["innerWidth"]).as<double>();
-    const double hauteur = (visuelle ? vue["height"] : fenetre["innerHeight"]).as<double>();
-    // While the pupil types, an on-screen keyboard may cover half of a tablet: the
-    // game then shrinks as far as it must, rather than give way to the notice.
+// The area the game may fill, in CSS pixels of the page, and the lowest scale it
+// accepts there. The window's own area, so that a pinch zooms into the game rather
+// than make it fit the pinched part; but while the pupil types, an on-screen
+// keyboard may cover half of a tablet: the game then fits what the keyboard leaves,
+// shrinking as far as it must rather than give way to the notice.
+FenetrePage::Aire FenetrePage::aireVisible() const {
+    const val racine = document_["documentElement"];
+    Aire aire{racine["clientWidth"].as<double>(), racine["clientHeight"].as<double>(), 0, 0,
+              jeu::echelleMinimumDeLaPage};
     const val rep = elements_[indice(Controle::rep)];
-    const bool saisie = !rep.isUndefined() && rep.strictlyEquals(document_["activeElement"]);
-    const jeu::Cadrage k =
-        jeu::cadrer(largeur, hauteur, saisie ? 0.0 : jeu::echelleMinimumDeLaPage);
-    const double densite = fenetre["devicePixelRatio"].as<double>();
+    if (rep.isUndefined() || !rep.strictlyEquals(document_["activeElement"])) {
+        return aire;
+    }
+    aire.plancher = 0;
+    const val vue = val::global("visualViewport");
+    if (!vue.isUndefined() && !vue.isNull()) {
+        aire.largeur = std::min(aire.largeur, vue["width"].as<double>());
+        aire.hauteur = std::min(aire.hauteur, vue["height"].as<double>());
+        aire.x = vue["offsetLeft"].as<double>();
+        aire.y = vue["offsetTop"].as<double>();
+    }
+    return aire;
+}
+
+// The surface at the largest scale that shows it whole in that area, centred on a
+// device pixel, and the pictures painted again only when their scale or the
+// density changed.
+void FenetrePage::recadrer() {
+    const Aire aire = aireVisible();
+    const jeu::Cadrage k = jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher);
+    const double densite = val::global("devicePixelRatio").as<double>();
     const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };
-    const double gauche = surUnPixel(k.gauche + (visuelle ? vue["offsetLeft"].as<double>() : 0.0));
-    const double haut = surUnPixel(k.haut + (visuelle ? vue["offsetTop"].as<double>() : 0.0));
+    const double gauche = surUnPixel(k.gauche + aire.x);
+    const double haut = surUnPixel(k.haut + aire.y);
     if (k.tropPetit != cadrage_.tropPetit || densite_ == 0) {
-        avis_.set("hidden", !k.tropPetit);
-        for (val* e : {&dessins_, &surface_}) {
-            (*e)["style"].set("visibility", k.tropPetit ? val("hidden") : val(""));
-        }
+        montrerLAvis(k.tropPetit);
     }
     if (k.tropPetit) {
         cadrage_.tropPetit = true;
         return;
     }
     if (k.echelle != cadrage_.echelle || gauche != cadrage_.gauche || haut != cadrage_.haut) {
-        val style = surface_["style"];
-        style.set("left", nombre(gauche) + "px");
-        style.set("top", nombre(haut) + "px");
-        surface_["style"].set("transform", "scale(" + nombre(k.echelle) + ")");
-        // The message box and the hints take the same scale.
-        document_["documentElement"]["style"].call<void>("setProperty", val("--echelle"),
-                                                         nombre(k.echelle));
+        placerLaSurface(k.echelle, gauche, haut);
     }
     cadrage_ = {k.echelle, gauche, haut, false};
     densite_ = densite;
@@ -371,6 +377,24 @@ void FenetrePage::recadrer() {
     if (fond || dessus) {
         peindreLesImages();
     }
+}
+
+// The game's state stays as it is behind the notice, focus aside.
+void FenetrePage::montrerLAvis(bool tropPetit) {
+    avis_.set("hidden", !tropPetit);
+    for (val* e : {&dessins_, &surface_}) {
+        (*e)["style"].set("visibility", tropPetit ? val("hidden") : val(""));
+    }
+}
+
+void FenetrePage::placerLaSurface(double echelle, double gauche, double haut) {
+    val style = surface_["style"];
+    style.set("left", nombre(gauche) + "px");
+    style.set("top", nombre(haut) + "px");
+    style.set("transform", "scale(" + nombre(echelle) + ")");
+    // The message box and the hints take the same scale.
+    document_["documentElement"]["style"].call<void>("setProperty", val("--echelle"),
+                                                     nombre(echelle));
 }
 
 void FenetrePage::evenement(EvenementPage e, val detail) {

@@ -90,8 +90,18 @@ private:
     void creer(const jeu::Disposition& d);
     void ranger(jeu::Controle c);
     void ecouter(jeu::Controle c);
+    struct Aire {
+        double largeur;
+        double hauteur;
+        double x;
+        double y;
+        double plancher;
+    };
+    Aire aireVisible() const;
     void suivreLEcran();
     void recadrer();
+    void montrerLAvis(bool tropPetit);
+    void placerLaSurface(double echelle, double gauche, double haut);
     void faireLesBoutonsDuDoigt();
     void appuiDuDoigt(const emscripten::val& evenement);
     void pasDuDoigt();

@@ -97,12 +97,13 @@ export async function attendreEtat(page, predicat, quoi, delai = 5000) {
 }
 
 // Where the window's pixels fall on the screen, worked out as the page does: the
-// fit rule on the visible area (Firefox may make a 985-pixel viewport 984.8 wide at
+// fit rule on the window's area (Firefox may make a 985-pixel viewport 984.8 wide at
 // a density of 1.25), the surface's top-left device pixel, the density.
 export function grilleDeLaPage(page) {
   return page.evaluate(() => {
     const r = document.getElementById('surface').getBoundingClientRect();
-    const echelle = Math.min(visualViewport.width / 985, visualViewport.height / 609);
+    const vue = document.documentElement;
+    const echelle = Math.min(vue.clientWidth / 985, vue.clientHeight / 609);
     return { echelle, densite: devicePixelRatio, facteur: echelle * devicePixelRatio,
       x: Math.round(r.left * devicePixelRatio), y: Math.round(r.top * devicePixelRatio) };
   });
