@@ -216,8 +216,9 @@ async function vingtChangements() {
   await compterLesRemplissages(page);
   // A change of size or of density, one at a time: Firefox's protocol would make a
   // change of both two changes, a frame apart. Chromium's emulated density reaches
-  // the page only with a change of size, as a real zoom brings: a pixel more.
-  const decale = nom === 'chromium' ? 1 : 0;
+  // the page only with a change of size, as a real zoom brings: a pixel more; and
+  // WebKit's stays 1, so the pixel more is the change.
+  const decale = nom === 'firefox' ? 0 : 1;
   const suite = [[1920, 1080, 1], [1366, 768, 1], [1366 + decale, 768, 2], [768, 1024, 2], [768 + decale, 1024, 1]];
   const parChangement = [];
   for (let i = 0; i < 20; ++i) {

@@ -282,13 +282,19 @@ new Promise((r) => r((${source})(...args))).then(
 
   // The window's size is what WebDriver sets; the viewport is that less the
   // browser's own bars, measured and made up for.
+  // The window's frame, measured at the first change, is added from then on, so
+  // that one change of the viewport is one resize of the window, as a person's.
   async setViewport({ width, height }) {
-    let rect = { width, height };
+    this.cadre ??= { width: 0, height: 0 };
+    let rect = { width: width + this.cadre.width, height: height + this.cadre.height };
     for (let essai = 0; essai < 4; ++essai) {
       await this.commande('POST', '/window/rect', { x: 0, y: 0, ...rect });
       await attendre(50);
       const vu = await this.evaluate(() => [innerWidth, innerHeight]);
-      if (vu[0] === width && vu[1] === height) return;
+      if (vu[0] === width && vu[1] === height) {
+        this.cadre = { width: rect.width - width, height: rect.height - height };
+        return;
+      }
       rect = { width: rect.width + width - vu[0], height: rect.height + height - vu[1] };
     }
     throw new Error(`the viewport would not take ${width}x${height}`);
