@@ -26,13 +26,24 @@ public:
     // Draws every pixel of each key colour in the colour it maps to. Each call
     // starts again from the picture's own colours, so an empty map brings them back.
     void recolorer(const std::map<QRgb, QRgb>& couleurs);
+    // On a surface scaled by echelle, each picture pixel spans echelle window
+    // pixels; the picture is shrunk to fit boite, the box at the surface's own
+    // scale, and its corner stands decalage from the control's, where rounding
+    // the control's place to whole pixels has moved it.
+    void cadrer(qreal echelle, QSize boite, QPointF decalage);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize boiteDuDessin() const;
+
     QImage transparente_;
     QImage recoloree_;
     QImage affichee_;
+    qreal echelle_ = 1;
+    // Empty at the surface's own scale, where the box is the control's.
+    QSize boite_;
+    QPointF decalage_;
 };

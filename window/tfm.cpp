@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -76,13 +77,17 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
 
     // Scroll bars appear when the client area is smaller than the extent of the
     // visible controls; the controls keep their coordinates inside it.
-    auto* zone = new QScrollArea(this);
-    zone->setFrameShape(QFrame::NoFrame);
-    zone->setFocusPolicy(Qt::NoFocus);
-    zone->setWidgetResizable(true);
+    zone_ = new QScrollArea(this);
+    zone_->setFrameShape(QFrame::NoFrame);
+    zone_->setFocusPolicy(Qt::NoFocus);
+    zone_->setWidgetResizable(true);
     surface_ = new Surface;
-    zone->setWidget(surface_);
-    setCentralWidget(zone);
+    zone_->setWidget(surface_);
+    setCentralWidget(zone_);
+    zone_->installEventFilter(this);
+    for (const jeu::Disposition& d : jeu::disposition) {
+        gauches_[jeu::indice(d.controle)] = d.place.gauche;
+    }
 
     // Only what the idle screen shows is made now; the other controls, hidden until
     // a series starts, are made when the game first uses them, which spares the
@@ -95,7 +100,7 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     depart->setFocus();
     setPalette(paletteDuJeu(QApplication::palette(this)));
     // Both owned by the window.
-    new Bulles(this);
+    bulles_ = new Bulles(this);
     new BornesRestaurees(this, QRect(102, -10, 865, 705));
     FormCreate();
 }
@@ -134,7 +139,6 @@ QWidget* Tfm::creer(const jeu::Disposition& d) {
 
 QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     const QString texte = enQString(d.texte);
-    const jeu::Rectangle& r = d.place;
     QWidget* w = nullptr;
     switch (d.genre) {
     case jeu::Genre::image:
@@ -142,16 +146,8 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         break;
     case jeu::Genre::etiquette: {
         auto* etiquette = new Etiquette(texte, surface_);
-        // Each label number keeps a font of its own, equal to the window's.
-        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
-            etiquette->setFont(policeDuJeu());
-        }
-        // A label's box follows its text: only its corner is placed.
-        etiquette->move(r.gauche, r.haut);
-        if (d.coupure > 0) {
-            etiquette->couperA(d.coupure);
-        }
-        return etiquette;
+        w = etiquette;
+        break;
     }
     case jeu::Genre::forme:
         w = new Disque(versQt(jeu::rouge), surface_);
@@ -165,12 +161,11 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     }
     case jeu::Genre::potard: {
         auto* curseur = new Potard(surface_);
-        curseur->setGeometry(r.gauche, r.haut, r.largeur,
-                             std::min(curseur->sizeHint().height(), hauteurMaxPotard));
         connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
         connect(curseur, &Potard::pasSurPlace, this, &Tfm::potardChange);
         connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
-        return curseur;
+        w = curseur;
+        break;
     }
     case jeu::Genre::jauge: {
         auto* jauge = new QProgressBar(surface_);
@@ -190,8 +185,94 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         break;
     }
     }
-    w->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    placer(d, w);
     return w;
+}
+
+int Tfm::versEcran(int x) const {
+    // Rounded as Qt rounds a rectangle onto a dense screen, a half going right,
+    // so that the pictures' own edges fall on the controls'.
+    return static_cast<int>(std::floor(x * cadrage_.echelle + 0.5));
+}
+
+QRect Tfm::versEcran(const jeu::Rectangle& r) const {
+    // Each edge rounded on its own: controls that touch in the design still touch.
+    const QPoint coin(origine_.x() + versEcran(r.gauche), origine_.y() + versEcran(r.haut));
+    const QPoint fin(origine_.x() + versEcran(r.gauche + r.largeur),
+                     origine_.y() + versEcran(r.haut + r.hauteur));
+    return {coin, QSize(fin.x() - coin.x(), fin.y() - coin.y())};
+}
+
+void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
+    const double e = cadrage_.echelle;
+    jeu::Rectangle r = d.place;
+    r.gauche = gauches_[jeu::indice(d.controle)];
+    const QRect place = versEcran(r);
+    switch (d.genre) {
+    case jeu::Genre::etiquette: {
+        auto* etiquette = static_cast<Etiquette*>(w);
+        // Each label number keeps a font of its own, equal to the window's.
+        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
+            etiquette->setFont(policeDuJeu(e));
+        }
+        if (d.coupure > 0) {
+            etiquette->couperA(versEcran(d.coupure));
+        }
+        // A label's box follows its text: only its corner is placed.
+        etiquette->move(place.topLeft());
+        return;
+    }
+    case jeu::Genre::potard:
+        w->setProperty(proprieteEchelle, e);
+        w->setGeometry(place.x(), place.y(), place.width(),
+                       std::min(w->sizeHint().height(), versEcran(hauteurMaxPotard)));
+        return;
+    case jeu::Genre::image:
+        w->setGeometry(place);
+        static_cast<Image*>(w)->cadrer(
+            e, QSize(r.largeur, r.hauteur),
+            QPointF(r.gauche * e - versEcran(r.gauche), r.haut * e - versEcran(r.haut)));
+        return;
+    case jeu::Genre::forme:
+        static_cast<Disque*>(w)->cadrer(e);
+        break;
+    default:
+        break;
+    }
+    w->setGeometry(place);
+}
+
+void Tfm::recadrer() {
+    // Only maximised or full screen: a window sized by hand, and every window
+    // smaller than the design, shows the design's own pixels.
+    const bool plein = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const QSize aire = zone_->maximumViewportSize();
+    const jeu::Cadrage cadrage =
+        plein ? jeu::cadrer(aire.width(), aire.height(), 1.0) : jeu::Cadrage{};
+    const QPoint origine(static_cast<int>(std::floor(cadrage.gauche)),
+                         static_cast<int>(std::floor(cadrage.haut)));
+    if (cadrage.echelle == cadrage_.echelle && origine == origine_) {
+        return;
+    }
+    const bool autreEchelle = cadrage.echelle != cadrage_.echelle;
+    cadrage_ = cadrage;
+    origine_ = origine;
+    if (autreEchelle) {
+        setFont(policeDuJeu(cadrage_.echelle));
+        bulles_->cadrer(cadrage_.echelle);
+    }
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (QWidget* w = controles_[jeu::indice(d.controle)]) {
+            placer(d, w);
+        }
+    }
+}
+
+bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == zone_ && evenement->type() == QEvent::Resize) {
+        recadrer();
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }
 
 void Tfm::ranger(const jeu::Disposition& d, QWidget* w) {
@@ -259,6 +340,8 @@ void Tfm::changeEvent(QEvent* evenement) {
     QMainWindow::changeEvent(evenement);
     if (evenement->type() == QEvent::PaletteChange) {
         encrerDessins();
+    } else if (evenement->type() == QEvent::WindowStateChange) {
+        recadrer();
     }
 }
 
@@ -301,13 +384,16 @@ void Tfm::montrer(Controle c, bool visible) {
     w->setVisible(visible);
 }
 
+// The game places and reads in design pixels; only the screen sees the scale.
 void Tfm::placerGauche(Controle c, int gauche) {
     QWidget* w = controle(c);
-    w->move(gauche, w->y());
+    gauches_[jeu::indice(c)] = gauche;
+    placer(jeu::dispositionDe(c), w);
 }
 
 int Tfm::gauche(Controle c) const {
-    return controle(c)->x();
+    controle(c);
+    return gauches_[jeu::indice(c)];
 }
 
 void Tfm::ecrire(Controle c, std::string_view texte) {
