@@ -95,22 +95,23 @@ qreal bordAppareil(qreal x, qreal densite) {
 // and the cross keeps its mark at any factor. Qt's own scaling of a picture
 // rounds its own way: at 1.1 it put the end of the line, at 4/3 a tick's edge, one
 // device pixel away from where the controls' rectangles fall. On a scaled surface
-// a picture pixel is echelle window pixels wide, counted from the unrounded place
-// of the picture's corner, decalage from the control's.
+// a picture pixel is echelle window pixels wide, counted in design pixels from the
+// design's corner: origine is that corner in the window, coin the picture's in
+// the design.
 void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform& versAppareil,
-                        qreal echelle, QPointF decalage) {
+                        qreal echelle, QPoint origine, QPoint coin) {
     const qreal sx = versAppareil.m11();
     const qreal sy = versAppareil.m22();
-    const qreal gauche = qRound(versAppareil.dx() / sx) + decalage.x();
-    const qreal haut = qRound(versAppareil.dy() / sy) + decalage.y();
     // The rounded edges, back in this control's coordinates for the painter.
     QList<qreal> colonnes(image.width() + 1);
     for (int c = 0; c <= image.width(); ++c) {
-        colonnes[c] = (bordAppareil(gauche + c * echelle, sx) - versAppareil.dx()) / sx;
+        colonnes[c] =
+            (bordAppareil(origine.x() + (coin.x() + c) * echelle, sx) - versAppareil.dx()) / sx;
     }
     QList<qreal> lignes(image.height() + 1);
     for (int r = 0; r <= image.height(); ++r) {
-        lignes[r] = (bordAppareil(haut + r * echelle, sy) - versAppareil.dy()) / sy;
+        lignes[r] =
+            (bordAppareil(origine.y() + (coin.y() + r) * echelle, sy) - versAppareil.dy()) / sy;
     }
     peintre.setRenderHint(QPainter::Antialiasing, false);
     for (int r = 0; r < image.height(); ++r) {
@@ -144,14 +145,14 @@ void Image::recolorer(const std::map<QRgb, QRgb>& couleurs) {
     update();
 }
 
-void Image::cadrer(qreal echelle, QSize boite, QPointF decalage) {
-    if (echelle == echelle_ && decalage == decalage_ && (echelle == 1 || boite == boite_)) {
+void Image::cadrer(qreal echelle, QRect place, QPoint origine) {
+    if (echelle == echelle_ && place == place_ && origine == origine_) {
         return;
     }
     const QSize avant = boiteDuDessin();
     echelle_ = echelle;
-    boite_ = echelle == 1 ? QSize() : boite;
-    decalage_ = decalage;
+    place_ = place;
+    origine_ = origine;
     if (boiteDuDessin() != avant) {
         affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
     }
@@ -159,12 +160,12 @@ void Image::cadrer(qreal echelle, QSize boite, QPointF decalage) {
 }
 
 QSize Image::boiteDuDessin() const {
-    return boite_.isValid() ? boite_ : size();
+    return place_.isValid() ? place_.size() : size();
 }
 
 // The layout sizes the box once, so the picture is shrunk once, not at every paint.
 void Image::resizeEvent(QResizeEvent* event) {
-    if (!boite_.isValid()) {
+    if (!place_.isValid()) {
         affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), event->size()));
     }
 }
@@ -178,7 +179,11 @@ void Image::paintEvent(QPaintEvent*) {
     // copied as it is.
     const QTransform versAppareil = peintre.deviceTransform();
     if (versAppareil.isScaling() || echelle_ != 1) {
-        peindreAuPixelPres(peintre, affichee_, versAppareil, echelle_, decalage_);
+        // Where the parent's origin falls in the window that is painted.
+        const QPoint parent(qRound(versAppareil.dx() / versAppareil.m11()) - x(),
+                            qRound(versAppareil.dy() / versAppareil.m22()) - y());
+        peindreAuPixelPres(peintre, affichee_, versAppareil, echelle_, parent + origine_,
+                           place_.isValid() ? place_.topLeft() : pos());
         return;
     }
     peintre.drawImage(QPoint(0, 0), affichee_);

@@ -26,11 +26,12 @@ public:
     // Draws every pixel of each key colour in the colour it maps to. Each call
     // starts again from the picture's own colours, so an empty map brings them back.
     void recolorer(const std::map<QRgb, QRgb>& couleurs);
-    // On a surface scaled by echelle, each picture pixel spans echelle window
-    // pixels; the picture is shrunk to fit boite, the box at the surface's own
-    // scale, and its corner stands decalage from the control's, where rounding
-    // the control's place to whole pixels has moved it.
-    void cadrer(qreal echelle, QSize boite, QPointF decalage);
+    // On a surface scaled by echelle, whose design's corner stands at origine,
+    // the picture keeps place, its box in the design: it is shrunk to fit that
+    // box, and each of its pixels spans echelle window pixels from its unrounded
+    // place, wherever rounding has put the control. An empty place, at the
+    // design's own scale, gives back the control's own box.
+    void cadrer(qreal echelle, QRect place, QPoint origine);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -44,6 +45,6 @@ private:
     QImage affichee_;
     qreal echelle_ = 1;
     // Empty at the surface's own scale, where the box is the control's.
-    QSize boite_;
-    QPointF decalage_;
+    QRect place_;
+    QPoint origine_;
 };

@@ -190,16 +190,46 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
 }
 
 int Tfm::versEcran(int x) const {
-    // Rounded as Qt rounds a rectangle onto a dense screen, a half going right,
-    // so that the pictures' own edges fall on the controls'.
     return static_cast<int>(std::floor(x * cadrage_.echelle + 0.5));
 }
 
+namespace {
+
+// The device pixel edge nearest to a place in the window, a half going right, as
+// Qt rounds a control's rectangle onto a dense screen and the pictures their
+// pixels' edges.
+int bordAppareil(double x, double densite) {
+    return static_cast<int>(std::floor(x * densite + 0.5));
+}
+
+} // namespace
+
+// A control's rectangle holds the device pixels that its design rectangle covers,
+// so a picture drawn pixel by pixel from its unrounded place never loses a row
+// or a column at its edges: its top-left corner goes to the last window pixel
+// whose edge falls on the device no later, its bottom-right to the first that
+// falls no earlier. On a screen of whole device pixels both are the nearest
+// window pixel, a half going right.
 QRect Tfm::versEcran(const jeu::Rectangle& r) const {
-    // Each edge rounded on its own: controls that touch in the design still touch.
-    const QPoint coin(origine_.x() + versEcran(r.gauche), origine_.y() + versEcran(r.haut));
-    const QPoint fin(origine_.x() + versEcran(r.gauche + r.largeur),
-                     origine_.y() + versEcran(r.haut + r.hauteur));
+    const double e = cadrage_.echelle;
+    const double d = surface_->devicePixelRatioF();
+    const auto avant = [d](double v) {
+        int x = static_cast<int>(std::floor(v));
+        while (bordAppareil(x + 1, d) <= bordAppareil(v, d)) {
+            ++x;
+        }
+        return x;
+    };
+    const auto apres = [d](double v) {
+        int x = static_cast<int>(std::ceil(v));
+        while (bordAppareil(x - 1, d) >= bordAppareil(v, d)) {
+            --x;
+        }
+        return x;
+    };
+    const QPoint coin(avant(origine_.x() + r.gauche * e), avant(origine_.y() + r.haut * e));
+    const QPoint fin(apres(origine_.x() + (r.gauche + r.largeur) * e),
+                     apres(origine_.y() + (r.haut + r.hauteur) * e));
     return {coin, QSize(fin.x() - coin.x(), fin.y() - coin.y())};
 }
 
@@ -218,8 +248,21 @@ void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
         if (d.coupure > 0) {
             etiquette->couperA(versEcran(d.coupure));
         }
-        // A label's box follows its text: only its corner is placed.
-        etiquette->move(place.topLeft());
+        // A label's box follows its text: only its corner is placed. Qt draws the
+        // text from the corner's unrounded place on a dense screen, but clips it
+        // from the rounded one: where that edge rounds right, the first glyph
+        // would lose its first column of ink. The corner goes left or up to the
+        // nearest window pixel whose edge rounds the other way, which every place
+        // of the design already is at the usual ratios.
+        const double densite = surface_->devicePixelRatioF();
+        const auto arrondiAvant = [densite](int x) {
+            // A few pixels at most at any usual ratio; never more than a glyph's edge.
+            for (int pas = 0; pas < 4 && x * densite - std::floor(x * densite) >= 0.5; ++pas) {
+                --x;
+            }
+            return x;
+        };
+        etiquette->move(arrondiAvant(place.x()), arrondiAvant(place.y()));
         return;
     }
     case jeu::Genre::potard:
@@ -230,8 +273,7 @@ void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
     case jeu::Genre::image:
         w->setGeometry(place);
         static_cast<Image*>(w)->cadrer(
-            e, QSize(r.largeur, r.hauteur),
-            QPointF(r.gauche * e - versEcran(r.gauche), r.haut * e - versEcran(r.haut)));
+            e, e == 1 ? QRect() : QRect(r.gauche, r.haut, r.largeur, r.hauteur), origine_);
         return;
     case jeu::Genre::forme:
         static_cast<Disque*>(w)->cadrer(e);
