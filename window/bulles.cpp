@@ -145,14 +145,16 @@ void Bulles::cadrer(qreal echelle) {
 void Bulles::montrer(QWidget* controle) {
     boite_->setText(controle->toolTip());
     boite_->setWordWrap(false);
-    boite_->adjustSize();
-    // A hint wider than the screen, grown with the surface or on a narrow screen,
-    // wraps at word boundaries within it rather than running off its edge.
+    // Not adjustSize(), which cuts a window at two thirds of the screen's width:
+    // a hint wider than the screen, grown with the surface or on a narrow screen,
+    // wraps at word boundaries within it rather than losing its end.
+    QSize taille = boite_->sizeHint();
     const int largeur = ecranDuPointeur()->availableGeometry().width();
-    if (boite_->width() > largeur) {
+    if (taille.width() > largeur) {
         boite_->setWordWrap(true);
-        boite_->resize(largeur, boite_->heightForWidth(largeur));
+        taille = QSize(largeur, boite_->heightForWidth(largeur));
     }
+    boite_->resize(taille);
     boite_->move(coinDeLaBoite());
     boite_->show();
     montre_ = controle;

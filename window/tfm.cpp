@@ -291,8 +291,9 @@ void Tfm::recadrer() {
     const QSize aire = zone_->maximumViewportSize();
     const jeu::Cadrage cadrage =
         plein ? jeu::cadrer(aire.width(), aire.height(), 1.0) : jeu::Cadrage{};
-    const QPoint origine(static_cast<int>(std::floor(cadrage.gauche)),
-                         static_cast<int>(std::floor(cadrage.haut)));
+    // Rounded as the design's edges are, the two margins differ by a pixel at most.
+    const QPoint origine(static_cast<int>(std::floor(cadrage.gauche + 0.5)),
+                         static_cast<int>(std::floor(cadrage.haut + 0.5)));
     if (cadrage.echelle == cadrage_.echelle && origine == origine_) {
         return;
     }
