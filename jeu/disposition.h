@@ -173,6 +173,30 @@ inline constexpr std::array<Disposition, tousLesControles.size()> disposition{{
      .nomAccessible = "Abscisse du point A"},
 }};
 
+// On a touch screen the slider's thumb is small under a finger: two buttons
+// beside the disc move point A one step either way, as the Left and Right keys
+// do, again and again while held. They show while the slider does, and take no
+// place in the keyboard order, which has the keys themselves.
+struct BoutonDuDoigt {
+    Rectangle place;
+    // UTF-8.
+    std::string_view texte;
+    std::string_view nomAccessible;
+    // -1 towards the line's left end, 1 towards its right end.
+    int sens = 0;
+};
+
+inline constexpr std::array<BoutonDuDoigt, 2> boutonsDuDoigt{{
+    {.place = {380, 426, 48, 44},
+     .texte = "◀",
+     .nomAccessible = "Reculer le point A d'un cran",
+     .sens = -1},
+    {.place = {568, 426, 48, 44},
+     .texte = "▶",
+     .nomAccessible = "Avancer le point A d'un cran",
+     .sens = 1},
+}};
+
 // The control's line in the table above.
 constexpr const Disposition& dispositionDe(Controle c) {
     for (const Disposition& d : disposition) {

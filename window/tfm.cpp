@@ -19,6 +19,7 @@
 #include "surface.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -164,6 +165,7 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
         connect(curseur, &Potard::pasSurPlace, this, &Tfm::potardChange);
         connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
+        creerBoutonsDuDoigt(curseur);
         w = curseur;
         break;
     }
@@ -187,6 +189,40 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     }
     placer(d, w);
     return w;
+}
+
+void Tfm::creerBoutonsDuDoigt(Potard* curseur) {
+    const auto devices = QInputDevice::devices();
+    if (std::ranges::none_of(devices, [](const QInputDevice* appareil) {
+            return appareil->type() == QInputDevice::DeviceType::TouchScreen;
+        })) {
+        return;
+    }
+    for (std::size_t i = 0; i < jeu::boutonsDuDoigt.size(); ++i) {
+        const jeu::BoutonDuDoigt& b = jeu::boutonsDuDoigt[i];
+        auto* bouton = new QPushButton(enQString(b.texte), surface_);
+        bouton->setObjectName(b.sens < 0 ? QStringLiteral("reculer") : QStringLiteral("avancer"));
+        bouton->setAccessibleName(enQString(b.nomAccessible));
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->setAutoDefault(false);
+        // Held, Qt presses it again after 500 ms, then every 50 ms, as a held key.
+        bouton->setAutoRepeat(true);
+        bouton->setAutoRepeatDelay(500);
+        bouton->setAutoRepeatInterval(50);
+        bouton->setGeometry(versEcran(b.place));
+        bouton->hide();
+        // Each press, held or not, is one step; only letting go ends the gesture,
+        // as a key's release does: while held, Qt also reports a release before
+        // each press again.
+        connect(bouton, &QPushButton::pressed, curseur,
+                [curseur, sens = b.sens] { curseur->pas(sens); });
+        connect(bouton, &QPushButton::released, curseur, [curseur, bouton] {
+            if (!bouton->isDown()) {
+                curseur->terminer();
+            }
+        });
+        boutonsDuDoigt_[i] = bouton;
+    }
 }
 
 int Tfm::versEcran(int x) const {
@@ -309,6 +345,11 @@ void Tfm::recadrer() {
             placer(d, w);
         }
     }
+    for (std::size_t i = 0; i < boutonsDuDoigt_.size(); ++i) {
+        if (boutonsDuDoigt_[i] != nullptr) {
+            boutonsDuDoigt_[i]->setGeometry(versEcran(jeu::boutonsDuDoigt[i].place));
+        }
+    }
 }
 
 bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
@@ -425,6 +466,13 @@ void Tfm::montrer(Controle c, bool visible) {
         surface_->prendreLeFocus();
     }
     w->setVisible(visible);
+    if (c == Controle::potard) {
+        for (QPushButton* bouton : boutonsDuDoigt_) {
+            if (bouton != nullptr) {
+                bouton->setVisible(visible);
+            }
+        }
+    }
 }
 
 // The game places and reads in design pixels; only the screen sees the scale.

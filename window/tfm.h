@@ -21,6 +21,7 @@ class Image;
 class Potard;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 class Surface;
@@ -122,6 +123,9 @@ private:
     int versEcran(int x) const;
     // Fits the surface to the client area after a resize or a change of state.
     void recadrer();
+    // The step buttons beside the disc, made with the slider where the computer
+    // has a touch screen.
+    void creerBoutonsDuDoigt(Potard* curseur);
     // Where a control made late goes among those already made.
     void ranger(const jeu::Disposition& d, QWidget* w);
     Encres encres() const;
@@ -134,6 +138,8 @@ private:
     Bulles* bulles_;
     jeu::Cadrage cadrage_;
     QPoint origine_;
+    // Empty without a touch screen, or until the slider is made.
+    std::array<QPushButton*, jeu::boutonsDuDoigt.size()> boutonsDuDoigt_{};
     // Every control's left edge in design pixels, as the game last placed it.
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     // Empty until the control is made.
