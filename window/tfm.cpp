@@ -289,8 +289,9 @@ void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
         // from the rounded one: where that edge rounds right, the first glyph
         // would lose its first column of ink. The corner goes left or up to the
         // nearest window pixel whose edge rounds the other way, which every place
-        // of the design already is at the usual ratios.
-        const double densite = surface_->devicePixelRatioF();
+        // of the design already is at the usual ratios; at the design's own scale
+        // the labels keep its places whatever the ratio.
+        const double densite = e == 1 ? 1 : surface_->devicePixelRatioF();
         const auto arrondiAvant = [densite](int x) {
             // A few pixels at most at any usual ratio; never more than a glyph's edge.
             for (int pas = 0; pas < 4 && x * densite - std::floor(x * densite) >= 0.5; ++pas) {
@@ -330,9 +331,13 @@ void Tfm::recadrer() {
     // Rounded as the design's edges are, the two margins differ by a pixel at most.
     const QPoint origine(static_cast<int>(std::floor(cadrage.gauche + 0.5)),
                          static_cast<int>(std::floor(cadrage.haut + 0.5)));
-    if (cadrage.echelle == cadrage_.echelle && origine == origine_) {
+    // A window moved to a screen of another density is resized there too; its
+    // controls' rectangles follow that screen's device pixels.
+    const double densite = surface_->devicePixelRatioF();
+    if (cadrage.echelle == cadrage_.echelle && origine == origine_ && densite == densite_) {
         return;
     }
+    densite_ = densite;
     const bool autreEchelle = cadrage.echelle != cadrage_.echelle;
     cadrage_ = cadrage;
     origine_ = origine;

@@ -138,6 +138,8 @@ private:
     Bulles* bulles_;
     jeu::Cadrage cadrage_;
     QPoint origine_;
+    // The device-pixel ratio that the controls were last placed for.
+    double densite_ = 1;
     // Empty without a touch screen, or until the slider is made.
     std::array<QPushButton*, jeu::boutonsDuDoigt.size()> boutonsDuDoigt_{};
     // Every control's left edge in design pixels, as the game last placed it.
