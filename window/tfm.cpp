@@ -322,8 +322,9 @@ void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
 }
 
 void Tfm::recadrer() {
-    // Only maximised or full screen: a window sized by hand, and every window
-    // smaller than the design, shows the design's own pixels.
+    // Only maximised or full screen, as classrooms show the game on a large
+    // screen: a window sized by hand keeps the pixels the game was drawn at, as
+    // does every window smaller than the design, which scrolls instead.
     const bool plein = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
     const QSize aire = zone_->maximumViewportSize();
     const jeu::Cadrage cadrage =
