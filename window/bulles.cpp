@@ -132,9 +132,29 @@ QWidget* Bulles::controleAvecBulle(QPoint dansLaFenetre) const {
     return nullptr;
 }
 
+void Bulles::cadrer(qreal echelle) {
+    QFont police = QToolTip::font();
+    if (police.pixelSize() > 0) {
+        police.setPixelSize(qRound(police.pixelSize() * echelle));
+    } else {
+        police.setPointSizeF(police.pointSizeF() * echelle);
+    }
+    boite_->setFont(police);
+}
+
 void Bulles::montrer(QWidget* controle) {
     boite_->setText(controle->toolTip());
-    boite_->adjustSize();
+    boite_->setWordWrap(false);
+    // Not adjustSize(), which cuts a window at two thirds of the screen's width:
+    // a hint wider than the screen, grown with the surface or on a narrow screen,
+    // wraps at word boundaries within it rather than losing its end.
+    QSize taille = boite_->sizeHint();
+    const int largeur = ecranDuPointeur()->availableGeometry().width();
+    if (taille.width() > largeur) {
+        boite_->setWordWrap(true);
+        taille = QSize(largeur, boite_->heightForWidth(largeur));
+    }
+    boite_->resize(taille);
     boite_->move(coinDeLaBoite());
     boite_->show();
     montre_ = controle;
@@ -143,10 +163,14 @@ void Bulles::montrer(QWidget* controle) {
     }
 }
 
+const QScreen* Bulles::ecranDuPointeur() const {
+    const QScreen* ecran = QGuiApplication::screenAt(pointeur_);
+    return ecran != nullptr ? ecran : fenetre_->screen();
+}
+
 // Just below the pointer, where Qt puts its tooltips, and within the screen.
 QPoint Bulles::coinDeLaBoite() const {
-    const QScreen* ecran = QGuiApplication::screenAt(pointeur_);
-    const QRect place = (ecran != nullptr ? ecran : fenetre_->screen())->availableGeometry();
+    const QRect place = ecranDuPointeur()->availableGeometry();
     QPoint coin = pointeur_ + QPoint(2, 16);
     coin.setX(std::clamp(coin.x(), place.left(),
                          std::max(place.left(), place.right() + 1 - boite_->width())));

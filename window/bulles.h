@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class QLabel;
+class QScreen;
 class QWidget;
 
 // The hints of one window's controls, those whose toolTip is set. Qt's own
@@ -29,6 +30,9 @@ class Bulles : public QObject {
 public:
     explicit Bulles(QWidget* fenetre);
 
+    // The hints' text grows with the window's surface.
+    void cadrer(qreal echelle);
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void timerEvent(QTimerEvent* evenement) override;
@@ -37,6 +41,7 @@ private:
     void pointeurBouge(QPoint dansLaFenetre, QPoint global);
     QWidget* controleAvecBulle(QPoint dansLaFenetre) const;
     void montrer(QWidget* controle);
+    const QScreen* ecranDuPointeur() const;
     QPoint coinDeLaBoite() const;
     void cacher();
     void oublier();

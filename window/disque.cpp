@@ -41,10 +41,27 @@ void Disque::entourer(QColor trait) {
     update();
 }
 
+void Disque::cadrer(qreal echelle) {
+    if (echelle == echelle_) {
+        return;
+    }
+    echelle_ = echelle;
+    update();
+}
+
 void Disque::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.setPen(QPen(trait_, 1));
     peintre.setBrush(couleur_);
     const int diametre = std::min(width(), height());
-    peintre.drawEllipse(0, 0, diametre - 1, diametre - 1);
+    if (echelle_ == 1) {
+        peintre.setPen(QPen(trait_, 1));
+        peintre.drawEllipse(0, 0, diametre - 1, diametre - 1);
+        return;
+    }
+    // Grown, a one-pixel outline in steps would look thin and jagged beside the
+    // smooth text around it.
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(QPen(trait_, echelle_));
+    const qreal bord = echelle_ / 2;
+    peintre.drawEllipse(QRectF(bord, bord, diametre - 2 * bord, diametre - 2 * bord));
 }

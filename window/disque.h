@@ -18,6 +18,8 @@ public:
     QColor couleur() const { return couleur_; }
     // The outline's colour; the fill is the game's and stays as given.
     void entourer(QColor trait);
+    // On a scaled surface the outline grows with the disc.
+    void cadrer(qreal echelle);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -25,4 +27,5 @@ protected:
 private:
     QColor couleur_;
     QColor trait_ = Qt::black;
+    qreal echelle_ = 1;
 };

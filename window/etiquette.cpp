@@ -3,6 +3,8 @@
 
 #include "etiquette.h"
 
+#include <QEvent>
+
 Etiquette::Etiquette(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -21,6 +23,14 @@ void Etiquette::ecrireTexte(const QString& texte) {
 void Etiquette::couperA(int largeur) {
     setWordWrap(true);
     resize(largeur, heightForWidth(largeur));
+}
+
+void Etiquette::changeEvent(QEvent* evenement) {
+    QLabel::changeEvent(evenement);
+    // The window's font grows and shrinks with its surface.
+    if (evenement->type() == QEvent::FontChange) {
+        ajusterBoite();
+    }
 }
 
 void Etiquette::ajusterBoite() {

@@ -16,6 +16,9 @@ public:
     // Wraps at word boundaries within this width; the height follows the lines.
     void couperA(int largeur);
 
+protected:
+    void changeEvent(QEvent* evenement) override;
+
 private:
     void ajusterBoite();
 };

@@ -84,30 +84,34 @@ QImage reduire(const QImage& source, QSize taille) {
 // Where a pixel edge of the window falls on a dense screen: scaled, then moved to
 // the nearer device-pixel edge, a half going right, as Qt rounds the controls'
 // own rectangles.
-qreal bordAppareil(int x, qreal echelle) {
-    return std::floor(x * echelle + 0.5);
+qreal bordAppareil(qreal x, qreal densite) {
+    return std::floor(x * densite + 0.5);
 }
 
 // Each pixel of the picture becomes the device pixels between its rounded edges,
-// in one flat colour: sharp blocks at a whole ratio, no blending at any other.
+// in one flat colour: sharp blocks at a whole factor, no blending at any other.
 // The edges are rounded from the pixel's place in the window, not in this
 // control, so the line, its ticks and point A round alike wherever they stand
-// and the cross keeps its mark at any ratio. Qt's own scaling of a picture rounds
-// its own way: at 1.1 it put the end of the line, at 4/3 a tick's edge, one device
-// pixel away from where the controls' rectangles fall.
-void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform& versAppareil) {
+// and the cross keeps its mark at any factor. Qt's own scaling of a picture
+// rounds its own way: at 1.1 it put the end of the line, at 4/3 a tick's edge, one
+// device pixel away from where the controls' rectangles fall. On a scaled surface
+// a picture pixel is echelle window pixels wide, counted in design pixels from the
+// design's corner: origine is that corner in the window, coin the picture's in
+// the design.
+void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform& versAppareil,
+                        qreal echelle, QPoint origine, QPoint coin) {
     const qreal sx = versAppareil.m11();
     const qreal sy = versAppareil.m22();
-    const int gauche = qRound(versAppareil.dx() / sx);
-    const int haut = qRound(versAppareil.dy() / sy);
     // The rounded edges, back in this control's coordinates for the painter.
     QList<qreal> colonnes(image.width() + 1);
     for (int c = 0; c <= image.width(); ++c) {
-        colonnes[c] = (bordAppareil(gauche + c, sx) - versAppareil.dx()) / sx;
+        colonnes[c] =
+            (bordAppareil(origine.x() + (coin.x() + c) * echelle, sx) - versAppareil.dx()) / sx;
     }
     QList<qreal> lignes(image.height() + 1);
     for (int r = 0; r <= image.height(); ++r) {
-        lignes[r] = (bordAppareil(haut + r, sy) - versAppareil.dy()) / sy;
+        lignes[r] =
+            (bordAppareil(origine.y() + (coin.y() + r) * echelle, sy) - versAppareil.dy()) / sy;
     }
     peintre.setRenderHint(QPainter::Antialiasing, false);
     for (int r = 0; r < image.height(); ++r) {
@@ -137,13 +141,33 @@ Image::Image(QImage image, QWidget* parent)
 
 void Image::recolorer(const std::map<QRgb, QRgb>& couleurs) {
     recoloree_ = remplacerCouleurs(transparente_, couleurs);
-    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), size()));
+    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
     update();
+}
+
+void Image::cadrer(qreal echelle, QRect place, QPoint origine) {
+    if (echelle == echelle_ && place == place_ && origine == origine_) {
+        return;
+    }
+    const QSize avant = boiteDuDessin();
+    echelle_ = echelle;
+    place_ = place;
+    origine_ = origine;
+    if (boiteDuDessin() != avant) {
+        affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
+    }
+    update();
+}
+
+QSize Image::boiteDuDessin() const {
+    return place_.isValid() ? place_.size() : size();
 }
 
 // The layout sizes the box once, so the picture is shrunk once, not at every paint.
 void Image::resizeEvent(QResizeEvent* event) {
-    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), event->size()));
+    if (!place_.isValid()) {
+        affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), event->size()));
+    }
 }
 
 void Image::paintEvent(QPaintEvent*) {
@@ -151,10 +175,15 @@ void Image::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter peintre(this);
-    // At the density the window was drawn for, the picture is copied as it is.
+    // At the density and the scale the window was drawn for, the picture is
+    // copied as it is.
     const QTransform versAppareil = peintre.deviceTransform();
-    if (versAppareil.isScaling()) {
-        peindreAuPixelPres(peintre, affichee_, versAppareil);
+    if (versAppareil.isScaling() || echelle_ != 1) {
+        // Where the parent's origin falls in the window that is painted.
+        const QPoint parent(qRound(versAppareil.dx() / versAppareil.m11()) - x(),
+                            qRound(versAppareil.dy() / versAppareil.m22()) - y());
+        peindreAuPixelPres(peintre, affichee_, versAppareil, echelle_, parent + origine_,
+                           place_.isValid() ? place_.topLeft() : pos());
         return;
     }
     peintre.drawImage(QPoint(0, 0), affichee_);

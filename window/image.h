@@ -26,13 +26,25 @@ public:
     // Draws every pixel of each key colour in the colour it maps to. Each call
     // starts again from the picture's own colours, so an empty map brings them back.
     void recolorer(const std::map<QRgb, QRgb>& couleurs);
+    // On a surface scaled by echelle, whose design's corner stands at origine,
+    // the picture keeps place, its box in the design: it is shrunk to fit that
+    // box, and each of its pixels spans echelle window pixels from its unrounded
+    // place, wherever rounding has put the control. An empty place, at the
+    // design's own scale, gives back the control's own box.
+    void cadrer(qreal echelle, QRect place, QPoint origine);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize boiteDuDessin() const;
+
     QImage transparente_;
     QImage recoloree_;
     QImage affichee_;
+    qreal echelle_ = 1;
+    // Empty at the surface's own scale, where the box is the control's.
+    QRect place_;
+    QPoint origine_;
 };

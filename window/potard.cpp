@@ -37,13 +37,25 @@ std::optional<QAbstractSlider::SliderAction> Potard::actionDeTouche(int touche) 
     }
 }
 
+void Potard::agir(SliderAction action) {
+    const int avant = value();
+    triggerAction(action);
+    if (value() == avant) {
+        emit pasSurPlace();
+    }
+}
+
+void Potard::pas(int sens) {
+    agir(sens < 0 ? SliderSingleStepSub : SliderSingleStepAdd);
+}
+
+void Potard::terminer() {
+    emit actionTerminee();
+}
+
 void Potard::keyPressEvent(QKeyEvent* evenement) {
     if (const auto action = actionDeTouche(evenement->key())) {
-        const int avant = value();
-        triggerAction(*action);
-        if (value() == avant) {
-            emit pasSurPlace();
-        }
+        agir(*action);
         evenement->accept();
         return;
     }

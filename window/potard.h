@@ -16,6 +16,12 @@ class Potard : public QSlider {
 public:
     explicit Potard(QWidget* parent);
 
+    // One step as a key press makes it, reported even at an end; sens is -1 for
+    // a step left, 1 for a step right.
+    void pas(int sens);
+    // The end of a gesture, as a key's release reports it.
+    void terminer();
+
 signals:
     // A key press step that left the slider where it was, at an end: Qt's
     // valueChanged says nothing of it.
@@ -29,4 +35,5 @@ protected:
 
 private:
     static std::optional<SliderAction> actionDeTouche(int touche);
+    void agir(SliderAction action);
 };

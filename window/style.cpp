@@ -7,6 +7,8 @@
 #include "disposition.h"
 
 #include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
 
 StyleJeu::StyleJeu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -24,20 +26,36 @@ int StyleJeu::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
 
 int StyleJeu::pixelMetric(PixelMetric metrique, const QStyleOption* option,
                           const QWidget* widget) const {
-    if (metrique == PM_SliderControlThickness) {
-        return 20;
+    const int mesure = metrique == PM_SliderControlThickness
+                           ? 20
+                           : QProxyStyle::pixelMetric(metrique, option, widget);
+    // Fusion sizes the slider's thumb and ticks in fixed pixels: on a scaled
+    // surface they would stay small beside a track that has grown.
+    switch (metrique) {
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
+    case PM_SliderTickmarkOffset:
+        if (widget != nullptr) {
+            if (const QVariant echelle = widget->property(proprieteEchelle); echelle.isValid()) {
+                return qRound(mesure * echelle.toDouble());
+            }
+        }
+        break;
+    default:
+        break;
     }
-    return QProxyStyle::pixelMetric(metrique, option, widget);
+    return mesure;
 }
 
-QFont policeDuJeu() {
+QFont policeDuJeu(double echelle) {
     QFont police;
     QStringList familles;
     for (std::string_view famille : jeu::famillesDePolice) {
         familles.append(enQString(famille));
     }
     police.setFamilies(familles);
-    police.setPixelSize(jeu::taillePolicePixels);
+    police.setPixelSize(qRound(jeu::taillePolicePixels * echelle));
     police.setWeight(QFont::Normal);
     police.setItalic(false);
     police.setUnderline(false);

@@ -19,5 +19,9 @@ public:
                     const QWidget* widget) const override;
 };
 
-// The window's font, or the one that stands in for it where it is missing.
-QFont policeDuJeu();
+// The property of a slider that gives the scale of its surface, for its thumb.
+inline constexpr const char* proprieteEchelle = "echelleDuJeu";
+
+// The window's font, or the one that stands in for it where it is missing, at
+// the surface's scale.
+QFont policeDuJeu(double echelle = 1);

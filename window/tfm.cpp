@@ -19,6 +19,7 @@
 #include "surface.h"
 
 #include <QApplication>
+#include <QInputDevice>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -76,13 +78,17 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
 
     // Scroll bars appear when the client area is smaller than the extent of the
     // visible controls; the controls keep their coordinates inside it.
-    auto* zone = new QScrollArea(this);
-    zone->setFrameShape(QFrame::NoFrame);
-    zone->setFocusPolicy(Qt::NoFocus);
-    zone->setWidgetResizable(true);
+    zone_ = new QScrollArea(this);
+    zone_->setFrameShape(QFrame::NoFrame);
+    zone_->setFocusPolicy(Qt::NoFocus);
+    zone_->setWidgetResizable(true);
     surface_ = new Surface;
-    zone->setWidget(surface_);
-    setCentralWidget(zone);
+    zone_->setWidget(surface_);
+    setCentralWidget(zone_);
+    zone_->installEventFilter(this);
+    for (const jeu::Disposition& d : jeu::disposition) {
+        gauches_[jeu::indice(d.controle)] = d.place.gauche;
+    }
 
     // Only what the idle screen shows is made now; the other controls, hidden until
     // a series starts, are made when the game first uses them, which spares the
@@ -95,7 +101,7 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     depart->setFocus();
     setPalette(paletteDuJeu(QApplication::palette(this)));
     // Both owned by the window.
-    new Bulles(this);
+    bulles_ = new Bulles(this);
     new BornesRestaurees(this, QRect(102, -10, 865, 705));
     FormCreate();
 }
@@ -134,7 +140,6 @@ QWidget* Tfm::creer(const jeu::Disposition& d) {
 
 QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     const QString texte = enQString(d.texte);
-    const jeu::Rectangle& r = d.place;
     QWidget* w = nullptr;
     switch (d.genre) {
     case jeu::Genre::image:
@@ -142,16 +147,8 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         break;
     case jeu::Genre::etiquette: {
         auto* etiquette = new Etiquette(texte, surface_);
-        // Each label number keeps a font of its own, equal to the window's.
-        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
-            etiquette->setFont(policeDuJeu());
-        }
-        // A label's box follows its text: only its corner is placed.
-        etiquette->move(r.gauche, r.haut);
-        if (d.coupure > 0) {
-            etiquette->couperA(d.coupure);
-        }
-        return etiquette;
+        w = etiquette;
+        break;
     }
     case jeu::Genre::forme:
         w = new Disque(versQt(jeu::rouge), surface_);
@@ -165,12 +162,12 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     }
     case jeu::Genre::potard: {
         auto* curseur = new Potard(surface_);
-        curseur->setGeometry(r.gauche, r.haut, r.largeur,
-                             std::min(curseur->sizeHint().height(), hauteurMaxPotard));
         connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
         connect(curseur, &Potard::pasSurPlace, this, &Tfm::potardChange);
         connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
-        return curseur;
+        creerBoutonsDuDoigt(curseur);
+        w = curseur;
+        break;
     }
     case jeu::Genre::jauge: {
         auto* jauge = new QProgressBar(surface_);
@@ -190,8 +187,182 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         break;
     }
     }
-    w->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    placer(d, w);
     return w;
+}
+
+void Tfm::creerBoutonsDuDoigt(Potard* curseur) {
+    const auto devices = QInputDevice::devices();
+    if (std::ranges::none_of(devices, [](const QInputDevice* appareil) {
+            return appareil->type() == QInputDevice::DeviceType::TouchScreen;
+        })) {
+        return;
+    }
+    for (std::size_t i = 0; i < jeu::boutonsDuDoigt.size(); ++i) {
+        const jeu::BoutonDuDoigt& b = jeu::boutonsDuDoigt[i];
+        auto* bouton = new QPushButton(enQString(b.texte), surface_);
+        bouton->setObjectName(enQString(b.nom));
+        bouton->setAccessibleName(enQString(b.nomAccessible));
+        bouton->setFocusPolicy(Qt::NoFocus);
+        bouton->setAutoDefault(false);
+        // Held, Qt presses it again after 500 ms, then every 50 ms, as a held key.
+        bouton->setAutoRepeat(true);
+        bouton->setAutoRepeatDelay(500);
+        bouton->setAutoRepeatInterval(50);
+        bouton->setGeometry(versEcran(b.place));
+        bouton->hide();
+        // Each press, held or not, is one step; only letting go ends the gesture,
+        // as a key's release does: while held, Qt also reports a release before
+        // each press again.
+        connect(bouton, &QPushButton::pressed, curseur,
+                [curseur, pas = b.pas] { curseur->pas(pas); });
+        connect(bouton, &QPushButton::released, curseur, [curseur, bouton] {
+            if (!bouton->isDown()) {
+                curseur->terminer();
+            }
+        });
+        boutonsDuDoigt_[i] = bouton;
+    }
+}
+
+int Tfm::versEcran(int x) const {
+    return static_cast<int>(std::floor(x * cadrage_.echelle + 0.5));
+}
+
+namespace {
+
+// The device pixel edge nearest to a place in the window, a half going right, as
+// Qt rounds a control's rectangle onto a dense screen and the pictures their
+// pixels' edges.
+int bordAppareil(double x, double densite) {
+    return static_cast<int>(std::floor(x * densite + 0.5));
+}
+
+} // namespace
+
+// A control's rectangle holds the device pixels that its design rectangle covers,
+// so a picture drawn pixel by pixel from its unrounded place never loses a row
+// or a column at its edges: its top-left corner goes to the last window pixel
+// whose edge falls on the device no later, its bottom-right to the first that
+// falls no earlier. On a screen of whole device pixels both are the nearest
+// window pixel, a half going right.
+QRect Tfm::versEcran(const jeu::Rectangle& r) const {
+    const double e = cadrage_.echelle;
+    const double d = surface_->devicePixelRatioF();
+    const auto avant = [d](double v) {
+        int x = static_cast<int>(std::floor(v));
+        while (bordAppareil(x + 1, d) <= bordAppareil(v, d)) {
+            ++x;
+        }
+        return x;
+    };
+    const auto apres = [d](double v) {
+        int x = static_cast<int>(std::ceil(v));
+        while (bordAppareil(x - 1, d) >= bordAppareil(v, d)) {
+            --x;
+        }
+        return x;
+    };
+    const QPoint coin(avant(origine_.x() + r.gauche * e), avant(origine_.y() + r.haut * e));
+    const QPoint fin(apres(origine_.x() + (r.gauche + r.largeur) * e),
+                     apres(origine_.y() + (r.haut + r.hauteur) * e));
+    return {coin, QSize(fin.x() - coin.x(), fin.y() - coin.y())};
+}
+
+void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
+    const double e = cadrage_.echelle;
+    jeu::Rectangle r = d.place;
+    r.gauche = gauches_[jeu::indice(d.controle)];
+    const QRect place = versEcran(r);
+    switch (d.genre) {
+    case jeu::Genre::etiquette: {
+        auto* etiquette = static_cast<Etiquette*>(w);
+        // Each label number keeps a font of its own, equal to the window's.
+        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
+            etiquette->setFont(policeDuJeu(e));
+        }
+        if (d.coupure > 0) {
+            etiquette->couperA(versEcran(d.coupure));
+        }
+        // A label's box follows its text: only its corner is placed. Qt draws the
+        // text from the corner's unrounded place on a dense screen, but clips it
+        // from the rounded one: where that edge rounds right, the first glyph
+        // would lose its first column of ink. The corner goes left or up to the
+        // nearest window pixel whose edge rounds the other way, which every place
+        // of the design already is at the usual ratios; at the design's own scale
+        // the labels keep its places whatever the ratio.
+        const double densite = e == 1 ? 1 : surface_->devicePixelRatioF();
+        const auto arrondiAvant = [densite](int x) {
+            // A few pixels at most at any usual ratio; never more than a glyph's edge.
+            for (int pas = 0; pas < 4 && x * densite - std::floor(x * densite) >= 0.5; ++pas) {
+                --x;
+            }
+            return x;
+        };
+        etiquette->move(arrondiAvant(place.x()), arrondiAvant(place.y()));
+        return;
+    }
+    case jeu::Genre::potard:
+        w->setProperty(proprieteEchelle, e);
+        w->setGeometry(place.x(), place.y(), place.width(),
+                       std::min(w->sizeHint().height(), versEcran(hauteurMaxPotard)));
+        return;
+    case jeu::Genre::image:
+        w->setGeometry(place);
+        static_cast<Image*>(w)->cadrer(
+            e, e == 1 ? QRect() : QRect(r.gauche, r.haut, r.largeur, r.hauteur), origine_);
+        return;
+    case jeu::Genre::forme:
+        static_cast<Disque*>(w)->cadrer(e);
+        break;
+    default:
+        break;
+    }
+    w->setGeometry(place);
+}
+
+void Tfm::recadrer() {
+    // Only maximised or full screen, as classrooms show the game on a large
+    // screen: a window sized by hand keeps the pixels the game was drawn at, as
+    // does every window smaller than the design, which scrolls instead.
+    const bool plein = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    const QSize aire = zone_->maximumViewportSize();
+    const jeu::Cadrage cadrage =
+        plein ? jeu::cadrer(aire.width(), aire.height(), 1.0) : jeu::Cadrage{};
+    // Rounded as the design's edges are, the two margins differ by a pixel at most.
+    const QPoint origine(static_cast<int>(std::floor(cadrage.gauche + 0.5)),
+                         static_cast<int>(std::floor(cadrage.haut + 0.5)));
+    // A window moved to a screen of another density is resized there too; its
+    // controls' rectangles follow that screen's device pixels.
+    const double densite = surface_->devicePixelRatioF();
+    if (cadrage.echelle == cadrage_.echelle && origine == origine_ && densite == densite_) {
+        return;
+    }
+    densite_ = densite;
+    const bool autreEchelle = cadrage.echelle != cadrage_.echelle;
+    cadrage_ = cadrage;
+    origine_ = origine;
+    if (autreEchelle) {
+        setFont(policeDuJeu(cadrage_.echelle));
+        bulles_->cadrer(cadrage_.echelle);
+    }
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (QWidget* w = controles_[jeu::indice(d.controle)]) {
+            placer(d, w);
+        }
+    }
+    for (std::size_t i = 0; i < boutonsDuDoigt_.size(); ++i) {
+        if (boutonsDuDoigt_[i] != nullptr) {
+            boutonsDuDoigt_[i]->setGeometry(versEcran(jeu::boutonsDuDoigt[i].place));
+        }
+    }
+}
+
+bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == zone_ && evenement->type() == QEvent::Resize) {
+        recadrer();
+    }
+    return QMainWindow::eventFilter(objet, evenement);
 }
 
 void Tfm::ranger(const jeu::Disposition& d, QWidget* w) {
@@ -259,6 +430,8 @@ void Tfm::changeEvent(QEvent* evenement) {
     QMainWindow::changeEvent(evenement);
     if (evenement->type() == QEvent::PaletteChange) {
         encrerDessins();
+    } else if (evenement->type() == QEvent::WindowStateChange) {
+        recadrer();
     }
 }
 
@@ -299,15 +472,25 @@ void Tfm::montrer(Controle c, bool visible) {
         surface_->prendreLeFocus();
     }
     w->setVisible(visible);
+    if (c == Controle::potard) {
+        for (QPushButton* bouton : boutonsDuDoigt_) {
+            if (bouton != nullptr) {
+                bouton->setVisible(visible);
+            }
+        }
+    }
 }
 
+// The game places and reads in design pixels; only the screen sees the scale.
 void Tfm::placerGauche(Controle c, int gauche) {
     QWidget* w = controle(c);
-    w->move(gauche, w->y());
+    gauches_[jeu::indice(c)] = gauche;
+    placer(jeu::dispositionDe(c), w);
 }
 
 int Tfm::gauche(Controle c) const {
-    return controle(c)->x();
+    controle(c);
+    return gauches_[jeu::indice(c)];
 }
 
 void Tfm::ecrire(Controle c, std::string_view texte) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cadrage.h"
 #include "disposition.h"
 #include "fenetre.h"
 #include "jeu.h"
@@ -13,12 +14,15 @@
 #include <array>
 
 class Bouton;
+class Bulles;
 class Disque;
 class Etiquette;
 class Image;
 class Potard;
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
+class QScrollArea;
 class QWidget;
 class Surface;
 
@@ -82,6 +86,11 @@ public:
     // Makes the control first if it has not been made yet.
     QWidget* controle(jeu::Controle c) const;
     const jeu::Jeu& partie() const { return jeu_; }
+    // The scale of the surface, and where its design's top-left corner stands in
+    // it: 1 and the origin unless the window is maximised or full screen on a
+    // screen larger than the design.
+    double echelle() const { return cadrage_.echelle; }
+    QPoint origine() const { return origine_; }
 
     void montrer(jeu::Controle c, bool visible) override;
     void placerGauche(jeu::Controle c, int gauche) override;
@@ -100,12 +109,23 @@ public:
 protected:
     bool event(QEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     // Makes a control as its line in the layout describes it.
     QWidget* creer(const jeu::Disposition& d);
     // What differs between the kinds of control.
     QWidget* creerControle(const jeu::Disposition& d);
+    // Sets a control's place, size and what else grows with the surface.
+    void placer(const jeu::Disposition& d, QWidget* w);
+    // A rectangle of the design, in the surface's pixels.
+    QRect versEcran(const jeu::Rectangle& r) const;
+    int versEcran(int x) const;
+    // Fits the surface to the client area after a resize or a change of state.
+    void recadrer();
+    // The step buttons beside the disc, made with the slider where the computer
+    // has a touch screen.
+    void creerBoutonsDuDoigt(Potard* curseur);
     // Where a control made late goes among those already made.
     void ranger(const jeu::Disposition& d, QWidget* w);
     Encres encres() const;
@@ -113,7 +133,17 @@ private:
     // The pictures' black and red in colours that stand out from the window's.
     void encrerDessins();
 
+    QScrollArea* zone_;
     Surface* surface_;
+    Bulles* bulles_;
+    jeu::Cadrage cadrage_;
+    QPoint origine_;
+    // The device-pixel ratio that the controls were last placed for.
+    double densite_ = 1;
+    // Empty without a touch screen, or until the slider is made.
+    std::array<QPushButton*, jeu::boutonsDuDoigt.size()> boutonsDuDoigt_{};
+    // Every control's left edge in design pixels, as the game last placed it.
+    std::array<int, jeu::tousLesControles.size()> gauches_{};
     // Empty until the control is made.
     mutable std::array<QWidget*, jeu::tousLesControles.size()> controles_{};
     QString titre_;

@@ -217,8 +217,8 @@ async function vingtChangements() {
   // A change of size or of density, one at a time: Firefox's protocol would make a
   // change of both two changes, a frame apart. Chromium's emulated density reaches
   // the page only with a change of size, as a real zoom brings: a pixel more; and
-  // WebKit's stays 1, so the pixel more is the change.
-  const decale = nom === 'firefox' ? 0 : 1;
+  // WebKit's stays 1, so a change of size that moves the surface is the change.
+  const decale = { chromium: 1, firefox: 0, webkit: 40 }[nom];
   const suite = [[1920, 1080, 1], [1366, 768, 1], [1366 + decale, 768, 2], [768, 1024, 2], [768 + decale, 1024, 1]];
   const parChangement = [];
   for (let i = 0; i < 20; ++i) {

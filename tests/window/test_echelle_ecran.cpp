@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window on a dense screen. Qt scales every control, picture and position by
-// the device-pixel ratio; the game's own pixel positions must keep landing on the
-// same device pixels as the line picture's marks, whole ratio or not.
+// The window on a dense screen, and maximised on a screen larger than the design.
+// Qt scales every control, picture and position by the device-pixel ratio, and
+// the window its surface by its own scale; the game's own pixel positions must
+// keep landing on the same device pixels as the line picture's marks, whole
+// factor or not.
 //
-// Where a window coordinate lands: x becomes x × s on the device, and a boundary
-// that falls inside a device pixel goes to the nearer pixel edge, a half going
-// right, which is how Qt rounds a widget's rectangle. So window column X shows on
-// the device columns from ⌊X·s + ½⌋ to ⌊(X + 1)·s + ½⌋ − 1: exactly s of them at a
-// whole ratio, one or two at 1.25 and 1.5. Point A is on the mark of v when the
+// Where a design coordinate lands: x becomes (o + x·e)·s on the device, where e
+// is the surface's scale and o the margin that centres it, and a boundary that
+// falls inside a device pixel goes to the nearer pixel edge, a half going right,
+// which is how Qt rounds a widget's rectangle. So at the design's own scale
+// window column X shows on the device columns from ⌊X·s + ½⌋ to ⌊(X + 1)·s + ½⌋ − 1:
+// exactly s of them at a whole ratio, one or two at 1.25 and 1.5; at e = 1.77 one
+// or two as well. Point A is on the mark of v when the
 // device columns that show its cross's right middle column (column 10 of the
 // picture) are exactly those that show the line's mark of v, both being the
 // columns of window column 20 × v + 512.
@@ -63,38 +67,60 @@ qreal echelleDemandee() {
     return lu ? facteur : 1.0;
 }
 
-int versAppareil(int x, qreal s) {
-    return static_cast<int>(std::floor(x * s + 0.5));
+// One axis from design pixels to device pixels: the device-pixel ratio, and the
+// surface's scale and margin on that axis. A ratio alone maps window pixels.
+struct Axe {
+    Axe(qreal densite, qreal echelle = 1, int origine = 0)
+        : densite(densite), echelle(echelle), origine(origine) {}
+    qreal densite;
+    qreal echelle;
+    int origine;
+};
+
+int versAppareil(int x, const Axe& a) {
+    return static_cast<int>(std::floor((a.origine + x * a.echelle) * a.densite + 0.5));
 }
 
-QList<int> pixelsDe(int x, qreal s) {
+QList<int> pixelsDe(int x, const Axe& a) {
     QList<int> pixels;
-    for (int d = versAppareil(x, s); d < versAppareil(x + 1, s); ++d) {
+    for (int d = versAppareil(x, a); d < versAppareil(x + 1, a); ++d) {
         pixels << d;
     }
     return pixels;
 }
 
+QRect rectangleAppareil(const QRect& r, const Axe& ax, const Axe& ay) {
+    const int gauche = versAppareil(r.left(), ax);
+    const int haut = versAppareil(r.top(), ay);
+    return {gauche, haut, versAppareil(r.left() + r.width(), ax) - gauche,
+            versAppareil(r.top() + r.height(), ay) - haut};
+}
+
 QRect rectangleAppareil(const QRect& r, qreal s) {
-    const int gauche = versAppareil(r.left(), s);
-    const int haut = versAppareil(r.top(), s);
-    return {gauche, haut, versAppareil(r.left() + r.width(), s) - gauche,
-            versAppareil(r.top() + r.height(), s) - haut};
+    return rectangleAppareil(r, s, s);
 }
 
-// The device row through the middle of window row y: whatever the rounding, it
-// shows that row and no other.
-int milieuAppareil(int y, qreal s) {
-    return static_cast<int>(std::floor((y + 0.5) * s));
+// The device row through the middle of design row y: whatever the rounding, it
+// shows that row and no other, a design pixel being at least one device pixel.
+int milieuAppareil(int y, const Axe& a) {
+    return static_cast<int>(std::floor((a.origine + (y + 0.5) * a.echelle) * a.densite));
 }
 
-// The window column that a device column shows, by the rule above.
-int versFenetre(int d, qreal s) {
-    int x = static_cast<int>(std::floor((d + 0.5) / s)) - 1;
-    while (versAppareil(x + 1, s) <= d) {
+// The design column that a device column shows, by the rule above.
+int versFenetre(int d, const Axe& a) {
+    int x = static_cast<int>(std::floor(((d + 0.5) / a.densite - a.origine) / a.echelle)) - 1;
+    while (versAppareil(x, a) > d) {
+        --x;
+    }
+    while (versAppareil(x + 1, a) <= d) {
         ++x;
     }
     return x;
+}
+
+// Maximised, the window fills the screen it is given, and scales its surface.
+bool maximisee() {
+    return qEnvironmentVariableIsSet("ECHELLE_ECRAN_MAXIMISEE");
 }
 
 QRgb couleur(const QImage& image, int x, int y) {
@@ -133,15 +159,23 @@ class TestEchelleEcran : public QObject {
 
 private:
     std::unique_ptr<Tfm> fm;
+    // The same window at the design's own size and scale, for what fm must show.
+    std::unique_ptr<Tfm> plan;
     QWidget* surface = nullptr;
     qreal s = 1;
+    // From design pixels to the device's, across and down.
+    Axe ax{1};
+    Axe ay{1};
 
     // The surface as the screen gets it, in device pixels.
     QImage vue() const { return surface->grab().toImage(); }
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { fm.reset(); }
+    void cleanupTestCase() {
+        fm.reset();
+        plan.reset();
+    }
     void leRapportEstCeluiDemande();
     void laCroixEstSurLeRepere_data();
     void laCroixEstSurLeRepere();
@@ -153,14 +187,27 @@ private slots:
 
 void TestEchelleEcran::initTestCase() {
     fm = std::make_unique<Tfm>(QStringLiteral("Essai"), [] { return 1U; });
-    fm->resize(1100, 800);
-    fm->show();
+    plan = std::make_unique<Tfm>(QStringLiteral("Essai"), [] { return 1U; });
+    if (maximisee()) {
+        fm->showMaximized();
+    } else {
+        fm->resize(1100, 800);
+        fm->show();
+    }
     QVERIFY(QTest::qWaitForWindowExposed(fm.get()));
     surface = surfaceDe(*fm);
     QVERIFY(surface != nullptr);
     s = surface->devicePixelRatioF();
+    QCOMPARE(fm->echelle() > 1.3, maximisee());
+    ax = Axe(s, fm->echelle(), fm->origine().x());
+    ay = Axe(s, fm->echelle(), fm->origine().y());
+    plan->resize(1100, 800);
+    plan->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plan.get()));
+    QCOMPARE(plan->echelle(), 1.0);
     for (Controle c : groupeDeLaDroite) {
         fm->montrer(c, true);
+        plan->montrer(c, true);
     }
 }
 
@@ -188,16 +235,16 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
     fm->placerGauche(Controle::pt, gauche);
     QCOMPARE(fm->gauche(Controle::pt), gauche);
     const QImage image = vue();
-    const QList<int> attendues = pixelsDe(repere, s);
+    const QList<int> attendues = pixelsDe(repere, ax);
     QVERIFY(!attendues.isEmpty());
 
     // Column 10 of the cross is the column that the letter's second row adds to
     // its first: measured from what is drawn, not from the rule.
-    const int de = versAppareil(gauche, s) - 1;
-    const int a = versAppareil(gauche + 20, s) + 1;
-    const QList<int> avant = colonnesNoires(image, milieuAppareil(premiereLigneDuA, s), de, a);
+    const int de = versAppareil(gauche, ax) - 1;
+    const int a = versAppareil(gauche + 20, ax) + 1;
+    const QList<int> avant = colonnesNoires(image, milieuAppareil(premiereLigneDuA, ay), de, a);
     QList<int> colonne10;
-    for (int d : colonnesNoires(image, milieuAppareil(deuxiemeLigneDuA, s), de, a)) {
+    for (int d : colonnesNoires(image, milieuAppareil(deuxiemeLigneDuA, ay), de, a)) {
         if (!avant.contains(d)) {
             colonne10 << d;
         }
@@ -207,26 +254,27 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
     // Between the cross's arms, the line's second row shows the mark alone, or the
     // tick standing on it for the whole values.
     const QList<int> repereVu =
-        colonnesNoires(image, milieuAppareil(ligneDesReperes, s), versAppareil(gauche + 5, s),
-                       versAppareil(gauche + 15, s));
+        colonnesNoires(image, milieuAppareil(ligneDesReperes, ay), versAppareil(gauche + 5, ax),
+                       versAppareil(gauche + 15, ax));
     if (v % 10 != 0) {
         QCOMPARE(repereVu, attendues);
     } else {
         // The tick's bar is three columns wide, centred on the mark but for the
         // tick of 1, which starts on it.
         const int barre = v == 10 ? repere : repere - 1;
-        QCOMPARE(repereVu, pixelsDe(barre, s) + pixelsDe(barre + 1, s) + pixelsDe(barre + 2, s));
+        QCOMPARE(repereVu, pixelsDe(barre, ax) + pixelsDe(barre + 1, ax) + pixelsDe(barre + 2, ax));
     }
 
     // Left of the cross, the line's two rows are the two window rows 352 and 353.
     QList<int> lignes;
-    const int colonne = milieuAppareil(repere - 15, s);
-    for (int e = versAppareil(ligneDesReperes, s); e < versAppareil(ligneDeLaDroite + 10, s); ++e) {
+    const int colonne = milieuAppareil(repere - 15, ax);
+    for (int e = versAppareil(ligneDesReperes, ay); e < versAppareil(ligneDeLaDroite + 10, ay);
+         ++e) {
         if (estNoir(image, colonne, e)) {
             lignes << e;
         }
     }
-    QCOMPARE(lignes, pixelsDe(ligneDeLaDroite, s) + pixelsDe(ligneDeLaDroite + 1, s));
+    QCOMPARE(lignes, pixelsDe(ligneDeLaDroite, ay) + pixelsDe(ligneDeLaDroite + 1, ay));
 }
 
 void TestEchelleEcran::lesDessinsSontNetsEtAlignes_data() {
@@ -248,22 +296,27 @@ void TestEchelleEcran::lesDessinsSontNetsEtAlignes() {
     QFETCH(int, v);
     QFETCH(int, juste);
     QFETCH(bool, avecJuste);
-    fm->placerGauche(Controle::pt, 20 * v + 502);
-    fm->placerGauche(Controle::pt2, 20 * juste + 502);
-    fm->montrer(Controle::pt2, avecJuste);
+    for (Tfm* f : {fm.get(), plan.get()}) {
+        f->placerGauche(Controle::pt, 20 * v + 502);
+        f->placerGauche(Controle::pt2, 20 * juste + 502);
+        f->montrer(Controle::pt2, avecJuste);
+    }
     const QImage image = vue();
 
-    QImage reference(surface->size(), QImage::Format_RGB32);
+    QWidget* surfaceDuPlan = surfaceDe(*plan);
+    QImage reference(surfaceDuPlan->size(), QImage::Format_RGB32);
     reference.setDevicePixelRatio(1);
-    surface->render(&reference);
-    fm->montrer(Controle::pt2, false);
+    surfaceDuPlan->render(&reference);
+    for (Tfm* f : {fm.get(), plan.get()}) {
+        f->montrer(Controle::pt2, false);
+    }
 
     const QRgb fond = surface->palette().color(QPalette::Window).rgb();
-    const QRect zone = rectangleAppareil(zoneDeLaDroite, s);
+    const QRect zone = rectangleAppareil(zoneDeLaDroite, ax, ay);
     for (int e = zone.top(); e <= zone.bottom(); ++e) {
-        const int y = versFenetre(e, s);
+        const int y = versFenetre(e, ay);
         for (int d = zone.left(); d <= zone.right(); ++d) {
-            const int x = versFenetre(d, s);
+            const int x = versFenetre(d, ax);
             const QRgb vu = couleur(image, d, e);
             const QRgb voulu = couleur(reference, x, y);
             if (vu != voulu) {
@@ -284,7 +337,7 @@ void TestEchelleEcran::lesDessinsSontNetsEtAlignes() {
 
     // At a whole ratio, every window pixel is a square block of one colour.
     const int entier = static_cast<int>(s);
-    if (entier != s) {
+    if (entier != s || fm->echelle() != 1) {
         return;
     }
     for (int y = zoneDeLaDroite.top(); y <= zoneDeLaDroite.bottom(); ++y) {
