@@ -8,6 +8,7 @@
 // microseconds, and the mean over all steps.
 #include "application.h"
 #include "graine_voulue.h"
+#include "peintures.h"
 #include "potard.h"
 #include "tfm.h"
 
@@ -27,24 +28,6 @@ namespace {
 // Where the game's window puts it; the height is at most this, as there.
 constexpr QRect placeDuPotard{72, 400, 913, 28};
 constexpr int pas = 900;
-
-// Counts the paint events of one widget.
-class Peintures : public QObject {
-public:
-    explicit Peintures(QWidget* widget) { widget->installEventFilter(this); }
-    int nombre() const { return nombre_; }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint) {
-            ++nombre_;
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-
-private:
-    int nombre_ = 0;
-};
 
 // Runs the event loop until the widget has been painted once more than before.
 // The pass of painting that holds that paint ends, with the window's flush,

@@ -8,6 +8,7 @@
 // all show. Prints the median time of a refit, in microseconds, and the mean.
 #include "application.h"
 #include "graine_voulue.h"
+#include "peintures.h"
 #include "tfm.h"
 
 #include <QApplication>
@@ -21,24 +22,6 @@
 namespace {
 
 constexpr int fois = 60;
-
-// Counts the paint events of one widget.
-class Peintures : public QObject {
-public:
-    explicit Peintures(QWidget* widget) { widget->installEventFilter(this); }
-    int nombre() const { return nombre_; }
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint) {
-            ++nombre_;
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-
-private:
-    int nombre_ = 0;
-};
 
 // Until the scale has changed and the line, drawn last of the band, has been
 // painted at it.

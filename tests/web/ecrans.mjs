@@ -11,7 +11,8 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes, texteValeur, vueDuDessin,
+  attendre, attendreEtat, compterLesRemplissages, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes,
+  texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
 import { fautesDeLaBande } from './bande.mjs';
@@ -197,17 +198,6 @@ async function clavierALEcran() {
   await attendreEtat(page, (x) => x.jarre === 1, 'the answer judged right');
   await page.close();
   console.log(`${nom}: a read question answered with the keyboard over the lower half of the screen`);
-}
-
-function compterLesRemplissages(page) {
-  return page.evaluate(() => {
-    const remplir = CanvasRenderingContext2D.prototype.fillRect;
-    window.remplissages = 0;
-    CanvasRenderingContext2D.prototype.fillRect = function (...a) {
-      ++window.remplissages;
-      return remplir.apply(this, a);
-    };
-  });
 }
 
 // Twenty changes of size or density in a row: one repaint each.

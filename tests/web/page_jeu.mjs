@@ -74,6 +74,19 @@ export function etat(page) {
   }, controles);
 }
 
+// Counts the rectangles filled on the page's canvases from now on, in
+// window.remplissages: a repaint of the pictures fills the same number each time.
+export function compterLesRemplissages(page) {
+  return page.evaluate(() => {
+    const remplir = CanvasRenderingContext2D.prototype.fillRect;
+    window.remplissages = 0;
+    CanvasRenderingContext2D.prototype.fillRect = function (...a) {
+      ++window.remplissages;
+      return remplir.apply(this, a);
+    };
+  });
+}
+
 export const vert = 'rgb(0, 255, 0)';
 export const rouge = 'rgb(255, 0, 0)';
 

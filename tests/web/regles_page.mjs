@@ -13,7 +13,7 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, etat, gaucheSurValeur, largeurDesToiles, textes, vueDuDessin,
+  attendre, attendreEtat, compterLesRemplissages, etat, gaucheSurValeur, largeurDesToiles, textes, vueDuDessin,
 } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -98,18 +98,6 @@ async function serieDesTabulations() {
   await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle window');
   assert.equal(await premierTab(page, 'after the series'), 'depart');
   await page.close();
-}
-
-// Counts the rectangles filled on the page's canvases.
-function compterLesRemplissages(page) {
-  return page.evaluate(() => {
-    const remplir = CanvasRenderingContext2D.prototype.fillRect;
-    window.remplissages = 0;
-    CanvasRenderingContext2D.prototype.fillRect = function (...a) {
-      ++window.remplissages;
-      return remplir.apply(this, a);
-    };
-  });
 }
 
 const largeursVues = (page) =>
