@@ -65,6 +65,8 @@ private:
 
 private slots:
     void cleanup() { fm.reset(); }
+    // Qt keeps the devices it is told of until one deletes them.
+    void cleanupTestCase() { delete ecranTactile; }
 
     // Run first: a touch device, once made, stays for the whole program.
     void sansEcranTactileAucunBouton();
