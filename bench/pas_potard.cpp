@@ -7,6 +7,7 @@
 // slider, alone in an empty window. Prints the median time of a step, in
 // microseconds, and the mean over all steps.
 #include "application.h"
+#include "durees.h"
 #include "graine_voulue.h"
 #include "peintures.h"
 #include "potard.h"
@@ -69,12 +70,7 @@ int mesurer(QWidget* fenetre, Potard* potard) {
         std::fprintf(stderr, "pas_potard: the slider stopped at %d\n", potard->value());
         return 1;
     }
-    double somme = 0;
-    for (double d : durees) {
-        somme += d;
-    }
-    std::nth_element(durees.begin(), durees.begin() + pas / 2, durees.end());
-    std::printf("%.1f %.1f\n", durees[pas / 2], somme / pas);
+    imprimerMedianeEtMoyenne(durees);
     return 0;
 }
 

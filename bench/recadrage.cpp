@@ -7,6 +7,7 @@
 // new one, in a place question where the line, point A, the slider and the disc
 // all show. Prints the median time of a refit, in microseconds, and the mean.
 #include "application.h"
+#include "durees.h"
 #include "graine_voulue.h"
 #include "peintures.h"
 #include "tfm.h"
@@ -69,11 +70,6 @@ int main(int argc, char* argv[]) {
         }
         durees.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1000.0);
     }
-    double somme = 0;
-    for (double d : durees) {
-        somme += d;
-    }
-    std::nth_element(durees.begin(), durees.begin() + fois / 2, durees.end());
-    std::printf("%.1f %.1f\n", durees[fois / 2], somme / fois);
+    imprimerMedianeEtMoyenne(durees);
     return 0;
 }

@@ -358,7 +358,7 @@ void FenetrePage::recadrer() {
     const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };
     const double gauche = surUnPixel(k.gauche + aire.x);
     const double haut = surUnPixel(k.haut + aire.y);
-    if (k.tropPetit != cadrage_.tropPetit || densite_ == 0) {
+    if (k.tropPetit != cadrage_.tropPetit) {
         montrerLAvis(k.tropPetit);
     }
     if (k.tropPetit) {
@@ -369,7 +369,6 @@ void FenetrePage::recadrer() {
         placerLaSurface(k.echelle, gauche, haut);
     }
     cadrage_ = {k.echelle, gauche, haut, false};
-    densite_ = densite;
     const Grille grille{k.echelle, densite, static_cast<int>(std::lround(gauche * densite)),
                         static_cast<int>(std::lround(haut * densite))};
     const bool fond = fond_.ajuster(grille);

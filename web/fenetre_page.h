@@ -147,9 +147,9 @@ private:
     std::optional<double> piste_;
     emscripten::val repetition_ = emscripten::val::undefined();
     bool terminee_ = false;
-    // The surface's scale and place as last laid out, and the screen's density.
+    // The surface's scale and place as last laid out; at first, the page as built,
+    // the game shown and the notice hidden.
     jeu::Cadrage cadrage_{0, 0, 0, false};
-    double densite_ = 0;
     // Where the screen is touched: the step buttons, one per line of the layout's
     // table, the step of the one held, and the timer of its next step.
     std::vector<emscripten::val> doigts_;

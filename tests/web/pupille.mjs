@@ -93,13 +93,6 @@ class Pupille {
         await page.keyboard.press(touche);
       }
     }
-    if (plan.balayer) {
-      const [de, vers, pas] = plan.balayer;
-      await souris.move(...de);
-      await souris.down();
-      await souris.move(...vers, { steps: pas });
-      await souris.up();
-    }
     if (plan.densite) await this.changerDEcran({ densite: plan.densite });
     if (plan.ecran) await this.changerDEcran({ largeur: plan.ecran[0], hauteur: plan.ecran[1] });
     if (plan.tape) await page.touchscreen.tap(...plan.tape);

@@ -522,7 +522,7 @@ window.pupille = (() => {
     }
     case 'balayer':
       // The mouse dragged across the texts and pictures, as a pupil sweeps the screen.
-      return { geste, balayer: [[entier(985), entier(609)], [entier(985), entier(609)], 2 + entier(6)] };
+      return { geste, glisser: [[entier(985), entier(609)], [entier(985), entier(609)], 2 + entier(6)] };
     case 'densite':
       return { geste, densite: parmi([1, 60 / 55, 1.2, 4 / 3, 1.5, 1.6, 2]) };
     case 'ecran':
