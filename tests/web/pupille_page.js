@@ -331,7 +331,9 @@ window.pupille = (() => {
     const o = { bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y, button: 0, buttons: boutons, pointerId: souris, pointerType: 'mouse', isPrimary: true };
     // Pointer events alone: the page listens to no mouse event, and WebKit would
     // run the range input's own drag on a made-up one, never to end it.
-    cible.dispatchEvent(new PointerEvent('pointer' + type, o));
+    const e = new PointerEvent('pointer' + type, o);
+    cible.dispatchEvent(e);
+    return e;
   }
 
   // A click where the pupil points: on whatever the browser finds there, which
@@ -441,10 +443,11 @@ window.pupille = (() => {
       break;
     case 'piste': {
       // A press on the track, one page towards the pointer unless it is on the thumb.
-      const [x, y] = pointDuPotard(entier(901));
+      const [vise, y] = pointDuPotard(entier(901));
       const avantPiste = Number(el('potard').value);
       const [pouce] = pointDuPotard(avantPiste);
-      pointeur('down', el('potard'), x, y, 1);
+      // WebKit keeps a made-up event's coordinates in whole pixels.
+      const x = pointeur('down', el('potard'), vise, y, 1).clientX;
       pointeur('up', el('potard'), x, y, 0);
       const attendu = Math.abs(x - pouce) <= 8 * echelleDeLaSurface() ? avantPiste : Math.max(0, Math.min(900, avantPiste + (x < pouce ? -2 : 2)));
       exiger(Number(el('potard').value) === attendu, `a press on the track at ${x.toFixed(0)} took the thumb from ${avantPiste} to ${el('potard').value}`);
