@@ -9,6 +9,7 @@
 #include "piste_potard.h"
 #include "touches_potard.h"
 
+#include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 
 #include <algorithm>
@@ -23,6 +24,44 @@ using jeu::Controle;
 using jeu::indice;
 
 namespace {
+
+// clang-format off
+// JavaScript, which clang-format would break. A slider step by key goes through
+// these, one trip out of C++ each: through embind, a property's name is made a
+// JavaScript string afresh and its value a handle of its own, four or five trips
+// each as long as the browser's own work for the step.
+
+// The key's name (KeyboardEvent.key) into a buffer of the stack; its length.
+EM_JS(int, lireTouche, (emscripten::EM_VAL evenement, char* tampon, int taille), {
+    return stringToUTF8(Emval.toValue(evenement).key, tampon, taille);
+});
+
+EM_JS(void, empecher, (emscripten::EM_VAL evenement), {
+    Emval.toValue(evenement).preventDefault();
+});
+
+EM_JS(void, poserValeur, (emscripten::EM_VAL element, int valeur), {
+    Emval.toValue(element).value = valeur;
+});
+
+EM_JS(void, poserGauche, (emscripten::EM_VAL style, int gauche), {
+    Emval.toValue(style).left = gauche + 'px';
+});
+// clang-format on
+
+// The keys that the window listens for have short ASCII names: the buffer holds
+// the longest of them whole, and any key cut short is longer than every one of them.
+class Touche {
+public:
+    explicit Touche(const val& evenement)
+        : longueur_(static_cast<std::size_t>(
+              lireTouche(evenement.as_handle(), tampon_.data(), tampon_.size()))) {}
+    std::string_view nom() const { return {tampon_.data(), longueur_}; }
+
+private:
+    std::array<char, 16> tampon_{};
+    std::size_t longueur_;
+};
 
 // The native range input draws its thumb and track in about 20 pixels; at the
 // designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
@@ -68,6 +107,17 @@ std::array<Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
     return ordre;
 }
 
+// Where a picture stood and where it stands: a slider step moves point A by one
+// pixel along its rows, and the two places that meet are one rectangle to clear.
+std::vector<Rectangle> lesDeuxPlaces(Rectangle avant, Rectangle apres) {
+    if (avant.haut == apres.haut && avant.bas == apres.bas && avant.gauche <= apres.droite &&
+        apres.gauche <= avant.droite) {
+        return {{std::min(avant.gauche, apres.gauche), avant.haut,
+                 std::max(avant.droite, apres.droite), avant.bas}};
+    }
+    return {avant, apres};
+}
+
 bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
@@ -107,6 +157,28 @@ const char* balise(jeu::Genre g) {
     default:
         return "div";
     }
+}
+
+// The keys that the window handles, for the relay to pass on no other: the page's
+// keys only for Tab, the slider's for its own.
+val touchesRelayees(EvenementPage e) {
+    val noms = val::undefined();
+    switch (e) {
+    case EvenementPage::toucheSurLaPage:
+        noms = val::array();
+        noms.call<void>("push", val("Tab"));
+        break;
+    case EvenementPage::potardTouche:
+    case EvenementPage::potardToucheLevee:
+        noms = val::array();
+        for (const ToucheDuPotard& t : touchesDuPotard) {
+            noms.call<void>("push", std::string(t.nom));
+        }
+        break;
+    default:
+        break;
+    }
+    return noms;
 }
 
 } // namespace
@@ -173,7 +245,7 @@ FenetrePage::~FenetrePage() {
     }
 }
 
-val FenetrePage::controle(Controle c) {
+const val& FenetrePage::controle(Controle c) {
     if (elements_[indice(c)].isUndefined()) {
         creer(jeu::dispositionDe(c));
     }
@@ -281,8 +353,8 @@ void FenetrePage::ranger(Controle c) {
 
 void FenetrePage::relayer(const val& cible, const char* type, EvenementPage e) {
     const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
-    ecouteurs_.push_back(
-        val::module_property("relayer")(cible, val(type), adresse, static_cast<int>(e)));
+    ecouteurs_.push_back(val::module_property("relayer")(cible, val(type), adresse,
+                                                         static_cast<int>(e), touchesRelayees(e)));
 }
 
 void FenetrePage::ecouter(Controle c) {
@@ -431,7 +503,7 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         break;
     case EvenementPage::potardToucheLevee:
         // Once more at the end of each key press, at the position reached.
-        if (positionApresTouche(detail["key"].as<std::string>(), 0)) {
+        if (positionApresTouche(Touche(detail).nom(), 0)) {
             signalerPotard();
         }
         break;
@@ -479,7 +551,7 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
 // the first visible control in tab order and Shift+Tab to the last, as in a window
 // where no control has the focus.
 void FenetrePage::tabulationSansFocus(const val& evenement) {
-    if (evenement["key"].as<std::string>() != "Tab" || evenement["ctrlKey"].as<bool>() ||
+    if (Touche(evenement).nom() != "Tab" || evenement["ctrlKey"].as<bool>() ||
         evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>()) {
         return;
     }
@@ -492,7 +564,7 @@ void FenetrePage::tabulationSansFocus(const val& evenement) {
     if (!arret) {
         return;
     }
-    evenement.call<void>("preventDefault");
+    empecher(evenement.as_handle());
     elements_[indice(*arret)].call<void>("focus");
 }
 
@@ -509,13 +581,13 @@ std::optional<Controle> FenetrePage::premierArret(bool dernier) const {
 }
 
 void FenetrePage::toucheSurPotard(const val& evenement) {
-    const auto apres = positionApresTouche(evenement["key"].as<std::string>(), potard_);
+    const auto apres = positionApresTouche(Touche(evenement).nom(), potard_);
     if (!apres) {
         return;
     }
-    evenement.call<void>("preventDefault");
+    empecher(evenement.as_handle());
     potard_ = *apres;
-    element(Controle::potard).set("value", potard_);
+    montrerLaPosition();
     // Every key press reports, even one that cannot move the slider (Left at 0).
     signalerPotard();
 }
@@ -538,7 +610,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
     if (surLePouce(piste(), potard_, x)) {
         return;
     }
-    evenement.call<void>("preventDefault");
+    empecher(evenement.as_handle());
     val::module_property("capturer")(potard, evenement["pointerId"]);
     potard.call<void>("focus");
     piste_ = x;
@@ -597,7 +669,7 @@ void FenetrePage::appuiDuDoigt(const val& evenement) {
         return;
     }
     // No focus, no text selection, no mouse events made up from the touch.
-    evenement.call<void>("preventDefault");
+    empecher(evenement.as_handle());
     const val bouton = evenement["currentTarget"];
     val::module_property("capturer")(bouton, evenement["pointerId"]);
     lacherLeDoigt();
@@ -609,7 +681,7 @@ void FenetrePage::appuiDuDoigt(const val& evenement) {
 // As an arrow key: one step, reported even at an end.
 void FenetrePage::pasDuDoigt() {
     potard_ = std::clamp(potard_ + pasTenu_, jeu::potardMin, jeu::potardMax);
-    element(Controle::potard).set("value", potard_);
+    montrerLaPosition();
     signalerPotard();
 }
 
@@ -631,7 +703,7 @@ bool FenetrePage::pasDePisteVers(double x) {
         return false;
     }
     potard_ = *apres;
-    element(Controle::potard).set("value", potard_);
+    montrerLaPosition();
     signalerPotard();
     return true;
 }
@@ -642,6 +714,11 @@ void FenetrePage::arreterLaPiste() {
         repetition_ = val::undefined();
     }
     piste_.reset();
+}
+
+// The slider's thumb at potard_.
+void FenetrePage::montrerLaPosition() {
+    poserValeur(controle(Controle::potard).as_handle(), potard_);
 }
 
 void FenetrePage::signalerPotard() {
@@ -672,7 +749,7 @@ Rectangle FenetrePage::rectangle(Controle c) const {
 // one of those, so that what lies above stays above.
 void FenetrePage::repeindre(Controle c, Rectangle avant) {
     Toile& toile = auDessus(c) ? dessus_ : fond_;
-    std::vector<Rectangle> zones{avant, rectangle(c)};
+    std::vector<Rectangle> zones = lesDeuxPlaces(avant, rectangle(c));
     for (const Rectangle& z : zones) {
         toile.effacer(z);
     }
@@ -718,7 +795,7 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     const Rectangle avant = rectangle(c);
     gauches_[indice(c)] = gauche;
     controle(c);
-    styles_[indice(c)].set("left", px(gauche));
+    poserGauche(styles_[indice(c)].as_handle(), gauche);
     if (estImage(c) && visibles_[indice(c)]) {
         repeindre(c, avant);
     }
@@ -748,7 +825,7 @@ void FenetrePage::placerPotard(int position) {
         return;
     }
     potard_ = position;
-    controle(Controle::potard).set("value", position);
+    montrerLaPosition();
     signalerPotard();
 }
 

@@ -86,7 +86,7 @@ public:
     bool terminee() const { return terminee_; }
 
 private:
-    emscripten::val controle(jeu::Controle c);
+    const emscripten::val& controle(jeu::Controle c);
     void creer(const jeu::Disposition& d);
     void ranger(jeu::Controle c);
     void ecouter(jeu::Controle c);
@@ -113,6 +113,7 @@ private:
     void toucheSurPotard(const emscripten::val& evenement);
     void tabulationSansFocus(const emscripten::val& evenement);
     std::optional<jeu::Controle> premierArret(bool dernier) const;
+    void montrerLaPosition();
     void signalerPotard();
     void appuiSurPotard(const emscripten::val& evenement);
     PistePotard piste() const;

@@ -3,10 +3,13 @@
 
 // The browser hands its events to JavaScript: each listener that the window asks
 // for passes its event on to the window in C++, except while a message box is up,
-// when no handler of the game may start. Returns what removes the listener.
-Module['relayer'] = function (cible, type, fenetre, code) {
+// when no handler of the game may start. A key listener may name the only keys
+// (KeyboardEvent.key) that the window wants: any other stays the browser's without
+// a trip into the game's code, which would cost a key step as much again. Returns
+// what removes the listener.
+Module['relayer'] = function (cible, type, fenetre, code, touches) {
   function relais(evenement) {
-    if (!Module['boiteOuverte']) {
+    if (!Module['boiteOuverte'] && (!touches || touches.indexOf(evenement.key) >= 0)) {
       Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(evenement));
     }
   }
@@ -92,10 +95,17 @@ Module['installerBulles'] = function (document) {
   var attente = 0;
   var duree = 0;
   var cible = null;
+  // Every key comes here: the timers and the page are touched only when a hint
+  // is due or up.
   function cacher() {
-    clearTimeout(attente);
-    clearTimeout(duree);
-    // Every key comes here: the page is touched only when a hint is up.
+    if (attente) {
+      clearTimeout(attente);
+      attente = 0;
+    }
+    if (duree) {
+      clearTimeout(duree);
+      duree = 0;
+    }
     if (!bulle.hidden) {
       bulle.hidden = true;
     }

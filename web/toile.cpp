@@ -8,9 +8,13 @@
 #include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 using emscripten::val;
 
@@ -52,7 +56,11 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
     Trace trace;
     trace.largeur = affiche.largeur();
     trace.hauteur = affiche.hauteur();
+    // The runs that reach the row above, which a run of this row may stretch down.
+    std::vector<std::size_t> dessus;
+    std::vector<std::size_t> ici;
     for (int ligne = 0; ligne < affiche.hauteur(); ++ligne) {
+        ici.clear();
         int colonne = 0;
         while (colonne < affiche.largeur()) {
             const jeu::Couleur couleur = affiche.couleur(colonne, ligne);
@@ -61,10 +69,21 @@ Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
                 ++fin;
             }
             if (couleur != transparente) {
-                trace.segments.push_back({ligne, colonne, fin, couleur});
+                const auto meme = std::find_if(dessus.begin(), dessus.end(), [&](std::size_t i) {
+                    const Trace::Segment& d = trace.segments[i];
+                    return d.debut == colonne && d.fin == fin && d.couleur == couleur;
+                });
+                if (meme != dessus.end()) {
+                    ++trace.segments[*meme].lignes;
+                    ici.push_back(*meme);
+                } else {
+                    ici.push_back(trace.segments.size());
+                    trace.segments.push_back({ligne, colonne, fin, couleur});
+                }
             }
             colonne = fin;
         }
+        std::swap(dessus, ici);
     }
     return trace;
 }
@@ -135,8 +154,9 @@ void Toile::peindre(const Trace& trace, int gauche, int haut) {
     for (const Trace::Segment& s : trace.segments) {
         const int x = bordX(gauche + s.debut);
         const int y = bordY(haut + s.ligne);
-        rectangles_.insert(rectangles_.end(), {x, y, bordX(gauche + s.fin) - x,
-                                               bordY(haut + s.ligne + 1) - y, rgb(s.couleur)});
+        rectangles_.insert(rectangles_.end(),
+                           {x, y, bordX(gauche + s.fin) - x, bordY(haut + s.ligne + s.lignes) - y,
+                            rgb(s.couleur)});
     }
     remplirRectangles(contexte_.as_handle(), rectangles_.data(),
                       static_cast<int>(rectangles_.size() / 5));

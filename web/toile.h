@@ -11,13 +11,16 @@
 #include <vector>
 
 // A picture as it shows in its box (shrunk by the window's rule), kept as runs of
-// one colour along each row; its transparent colour is left out.
+// one colour along each row, each run stretched down over the rows below that
+// repeat it: a tick is one rectangle rather than one a row, and every rectangle is
+// a call into the browser. Its transparent colour is left out.
 struct Trace {
     struct Segment {
         int ligne;
         int debut;
         int fin;
         jeu::Couleur couleur;
+        int lignes = 1;
     };
     std::vector<Segment> segments;
     int largeur = 0;
