@@ -34,9 +34,10 @@ async function demarrage(fichier, selecteur) {
 
 // One key press on the focused slider: from its keydown's time stamp to the end
 // of the page's handling (the game: its handler, the canvas painted; the bare
-// input: the browser's own step and its input event).
-async function pas(fichier, preparer) {
-  const page = await navigateur.newPage();
+// input: the browser's own step and its input event), in Chromium or in the
+// browser given.
+async function pas(fichier, preparer, nav = navigateur) {
+  const page = await nav.newPage();
   await page.goto(adresse(fichier, '?graine=3'));
   await preparer(page);
   await page.evaluate(() => {
@@ -108,6 +109,16 @@ for (let i = 0; i < 5; ++i) {
 }
 const refit = await recadrages();
 await navigateur.close();
+// The same steps in Firefox, printed beside, once Chromium is closed: its timers
+// made precise to the microsecond, where pages get the millisecond by default.
+const firefox = await lancer('firefox', { preferences: { 'privacy.reduceTimerPrecision': false } });
+const pf = { jeu: [], nu: [], r: [] };
+for (let i = 0; i < 5; ++i) {
+  const a = await pas(jeu, placer, firefox);
+  const b = await pas(potard, async () => {}, firefox);
+  pf.jeu.push(a); pf.nu.push(b); pf.r.push(a / b);
+}
+await firefox.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
 const ms = (x) => x.toFixed(2);
@@ -118,6 +129,7 @@ const rd = mediane(d.r);
 ligne('start-up to first idle frame, median (ms)', ms(mediane(d.jeu)), ms(mediane(d.accueil)), rd.toFixed(3), '<= 1.5', rd <= 1.5 ? 'yes' : 'NO');
 const rp = mediane(p.r);
 ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
+ligne('one slider step by key, Firefox, mean (ms)', ms(mediane(pf.jeu)), ms(mediane(pf.nu)), mediane(pf.r).toFixed(3), '-', '-');
 ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
 console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
 console.log('floor: the welcome text alone in the same font; a bare range input doing nothing.');

@@ -13,7 +13,8 @@ import { lancerWebKit } from './webdriver.mjs';
 
 const executables = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
 
-export async function lancer(nom = 'chromium', { densite = 1 } = {}) {
+// preferences: Firefox's own, beside the density's.
+export async function lancer(nom = 'chromium', { densite = 1, preferences = {} } = {}) {
   if (nom === 'webkit') {
     return lancerWebKit({ densite });
   }
@@ -27,7 +28,7 @@ export async function lancer(nom = 'chromium', { densite = 1 } = {}) {
       '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${densite}`];
   } else {
     options.browser = 'firefox';
-    options.extraPrefsFirefox = { 'layout.css.devPixelsPerPx': String(densite) };
+    options.extraPrefsFirefox = { 'layout.css.devPixelsPerPx': String(densite), ...preferences };
   }
   const navigateur = await puppeteer.launch(options);
   const fermer = navigateur.close.bind(navigateur);
