@@ -8,13 +8,16 @@
 #include "disposition.h"
 #include "fenetre_page.h"
 #include "titre_page.h"
+#include "toile.h"
 #include "touches_potard.h"
 
 #include <emscripten/em_js.h>
 #include <emscripten/em_macros.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,6 +167,56 @@ TEST(TouchesDuPotard, pasEtBouts) {
         EXPECT_EQ(positionApresTouche(c.touche, c.depart), c.attendu)
             << c.touche << " " << c.depart;
     }
+}
+
+// Every picture of the window, its runs laid back pixel by pixel, gives the picture
+// as it shows, and no run goes on straight below another: each is stretched down
+// as far as the rows repeat it. The tick, a bar, is one rectangle.
+TEST(TraceDesImages, memesPixelsEnRectanglesAussiHautsQuIlsPeuvent) {
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.genre != jeu::Genre::image) {
+            continue;
+        }
+        const jeu::Dessin dessin = jeu::dessinDe(d.motif);
+        const jeu::Taille boite{d.place.largeur, d.place.hauteur};
+        const jeu::Dessin affiche =
+            jeu::reduire(dessin, jeu::tailleAffichee(dessin.taille(), boite));
+        const Trace trace = tracer(dessin, boite);
+        const std::string nom(jeu::nomControle(d.controle));
+        ASSERT_EQ(trace.largeur, affiche.largeur()) << nom;
+        ASSERT_EQ(trace.hauteur, affiche.hauteur()) << nom;
+        std::vector<std::optional<jeu::Couleur>> pixels(
+            static_cast<std::size_t>(trace.largeur * trace.hauteur));
+        for (const Trace::Segment& s : trace.segments) {
+            for (int ligne = s.ligne; ligne < s.ligne + s.lignes; ++ligne) {
+                for (int colonne = s.debut; colonne < s.fin; ++colonne) {
+                    auto& p = pixels[static_cast<std::size_t>(ligne * trace.largeur + colonne)];
+                    EXPECT_FALSE(p) << nom << ": twice at " << colonne << ", " << ligne;
+                    p = s.couleur;
+                }
+            }
+            const auto dessous = [&](const Trace::Segment& b) {
+                return b.ligne == s.ligne + s.lignes && b.debut == s.debut && b.fin == s.fin &&
+                       b.couleur == s.couleur;
+            };
+            EXPECT_TRUE(std::none_of(trace.segments.begin(), trace.segments.end(), dessous))
+                << nom << ": the run at " << s.debut << ", " << s.ligne << " goes on below";
+        }
+        int fautes = 0;
+        for (int ligne = 0; ligne < affiche.hauteur(); ++ligne) {
+            for (int colonne = 0; colonne < affiche.largeur(); ++colonne) {
+                const jeu::Couleur c = affiche.couleur(colonne, ligne);
+                const std::optional<jeu::Couleur> attendue =
+                    c == dessin.couleurTransparente() ? std::nullopt : std::optional(c);
+                fautes +=
+                    pixels[static_cast<std::size_t>(ligne * trace.largeur + colonne)] != attendue;
+            }
+        }
+        EXPECT_EQ(fautes, 0) << nom;
+    }
+    const jeu::Disposition& g = jeu::dispositionDe(Controle::g01);
+    EXPECT_EQ(tracer(jeu::dessinDe(g.motif), {g.place.largeur, g.place.hauteur}).segments.size(),
+              1U);
 }
 
 TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {
