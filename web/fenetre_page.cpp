@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,25 +108,50 @@ std::array<Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
     return ordre;
 }
 
-// Where a picture stood and where it stands: a slider step moves point A by one
-// pixel along its rows, and the two places that meet are one rectangle to clear.
-std::vector<Rectangle> lesDeuxPlaces(Rectangle avant, Rectangle apres) {
-    if (avant.haut == apres.haut && avant.bas == apres.bas && avant.gauche <= apres.droite &&
-        apres.gauche <= avant.droite) {
-        return {{std::min(avant.gauche, apres.gauche), avant.haut,
-                 std::max(avant.droite, apres.droite), avant.bas}};
-    }
-    return {avant, apres};
-}
-
-bool estImage(Controle c) {
+constexpr bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
 
 // The pictures of the upper canvas: the two that the game moves, and the tick of
 // 2, which the window draws over them.
-bool auDessus(Controle c) {
+constexpr bool auDessus(Controle c) {
     return c == Controle::pt || c == Controle::pt2 || c == Controle::g05;
+}
+
+// A picture, and the row of the window where its top stands.
+struct Image {
+    Controle controle;
+    int haut;
+};
+
+constexpr std::size_t nombreDImages(bool dessus) {
+    return static_cast<std::size_t>(std::count_if(
+        jeu::disposition.begin(), jeu::disposition.end(), [dessus](const jeu::Disposition& d) {
+            return d.genre == jeu::Genre::image && auDessus(d.controle) == dessus;
+        }));
+}
+
+// Each canvas's pictures in drawing order. A repaint runs at every key step, while
+// the browser still runs the game's WebAssembly as first compiled, unoptimised:
+// there, searching the layout's table control by control took as long as the
+// browser's painting.
+template <bool dessus>
+constexpr std::array<Image, nombreDImages(dessus)> imagesDeLaToile = [] {
+    std::array<Image, nombreDImages(dessus)> images{};
+    std::size_t n = 0;
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.genre == jeu::Genre::image && auDessus(d.controle) == dessus) {
+            images[n++] = {d.controle, d.place.haut};
+        }
+    }
+    return images;
+}();
+
+std::span<const Image> imagesDe(bool dessus) {
+    if (dessus) {
+        return imagesDeLaToile<true>;
+    }
+    return imagesDeLaToile<false>;
 }
 
 // The rows of the window that the pictures may cover.
@@ -728,18 +754,23 @@ void FenetrePage::signalerPotard() {
 }
 
 void FenetrePage::peindreLesImages() {
-    for (Controle c : jeu::tousLesControles) {
-        if (estImage(c) && visibles_[indice(c)]) {
-            (auDessus(c) ? dessus_ : fond_)
-                .peindre(traces_[indice(c)], gauches_[indice(c)], jeu::dispositionDe(c).place.haut);
+    for (const bool dessus : {false, true}) {
+        for (const Image& i : imagesDe(dessus)) {
+            if (visibles_[indice(i.controle)]) {
+                (dessus ? dessus_ : fond_)
+                    .peindre(traces_[indice(i.controle)], gauches_[indice(i.controle)], i.haut);
+            }
         }
     }
 }
 
 // Where the picture of an image control covers the window.
 Rectangle FenetrePage::rectangle(Controle c) const {
+    return rectangle(c, jeu::dispositionDe(c).place.haut);
+}
+
+Rectangle FenetrePage::rectangle(Controle c, int haut) const {
     const Trace& t = traces_[indice(c)];
-    const int haut = jeu::dispositionDe(c).place.haut;
     return {gauches_[indice(c)], haut, gauches_[indice(c)] + t.largeur, haut + t.hauteur};
 }
 
@@ -749,19 +780,29 @@ Rectangle FenetrePage::rectangle(Controle c) const {
 // one of those, so that what lies above stays above.
 void FenetrePage::repeindre(Controle c, Rectangle avant) {
     Toile& toile = auDessus(c) ? dessus_ : fond_;
-    std::vector<Rectangle> zones = lesDeuxPlaces(avant, rectangle(c));
-    for (const Rectangle& z : zones) {
+    const Rectangle apres = rectangle(c);
+    // A slider step moves point A by one pixel along its rows: the two places,
+    // which meet, are one rectangle to clear.
+    zones_.clear();
+    if (avant.haut == apres.haut && avant.bas == apres.bas && avant.gauche <= apres.droite &&
+        apres.gauche <= avant.droite) {
+        zones_.push_back({std::min(avant.gauche, apres.gauche), avant.haut,
+                          std::max(avant.droite, apres.droite), avant.bas});
+    } else {
+        zones_.insert(zones_.end(), {avant, apres});
+    }
+    for (const Rectangle& z : zones_) {
         toile.effacer(z);
     }
-    for (Controle autre : jeu::tousLesControles) {
-        if (!estImage(autre) || auDessus(autre) != auDessus(c) || !visibles_[indice(autre)]) {
+    for (const Image& i : imagesDe(auDessus(c))) {
+        if (!visibles_[indice(i.controle)]) {
             continue;
         }
-        const Rectangle r = rectangle(autre);
-        if (std::any_of(zones.begin(), zones.end(),
+        const Rectangle r = rectangle(i.controle, i.haut);
+        if (std::any_of(zones_.begin(), zones_.end(),
                         [&](const Rectangle& z) { return z.touche(r); })) {
-            toile.peindre(traces_[indice(autre)], r.gauche, r.haut);
-            zones.push_back(r);
+            toile.peindre(traces_[indice(i.controle)], r.gauche, r.haut);
+            zones_.push_back(r);
         }
     }
 }

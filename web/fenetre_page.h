@@ -107,6 +107,7 @@ private:
     void pasDuDoigt();
     void lacherLeDoigt();
     Rectangle rectangle(jeu::Controle c) const;
+    Rectangle rectangle(jeu::Controle c, int haut) const;
     void repeindre(jeu::Controle c, Rectangle avant);
     void peindreLesImages();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
@@ -138,6 +139,8 @@ private:
     std::array<bool, jeu::tousLesControles.size()> visibles_{};
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     std::array<Trace, jeu::tousLesControles.size()> traces_;
+    // The places that a repaint clears and paints again, kept from one to the next.
+    std::vector<Rectangle> zones_;
     // The slider's position as the page last reported or was given it.
     int potard_ = jeu::potardMin;
     jeu::Couleur disque_ = jeu::rouge;

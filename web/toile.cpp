@@ -150,13 +150,20 @@ int Toile::bordY(int y) const {
 }
 
 void Toile::peindre(const Trace& trace, int gauche, int haut) {
-    rectangles_.clear();
+    // Written in place rather than appended: this runs at every key step, while
+    // the browser still runs the game's WebAssembly unoptimised, where each append
+    // is a call of its own.
+    rectangles_.resize(5 * trace.segments.size());
+    int* r = rectangles_.data();
     for (const Trace::Segment& s : trace.segments) {
         const int x = bordX(gauche + s.debut);
         const int y = bordY(haut + s.ligne);
-        rectangles_.insert(rectangles_.end(),
-                           {x, y, bordX(gauche + s.fin) - x, bordY(haut + s.ligne + s.lignes) - y,
-                            rgb(s.couleur)});
+        r[0] = x;
+        r[1] = y;
+        r[2] = bordX(gauche + s.fin) - x;
+        r[3] = bordY(haut + s.ligne + s.lignes) - y;
+        r[4] = rgb(s.couleur);
+        r += 5;
     }
     remplirRectangles(contexte_.as_handle(), rectangles_.data(),
                       static_cast<int>(rectangles_.size() / 5));
