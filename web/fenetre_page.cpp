@@ -32,15 +32,6 @@ namespace {
 // JavaScript string afresh and its value a handle of its own, four or five trips
 // each as long as the browser's own work for the step.
 
-// The key's name (KeyboardEvent.key) into a buffer of the stack; its length.
-EM_JS(int, lireTouche, (emscripten::EM_VAL evenement, char* tampon, int taille), {
-    return stringToUTF8(Emval.toValue(evenement).key, tampon, taille);
-});
-
-EM_JS(void, empecher, (emscripten::EM_VAL evenement), {
-    Emval.toValue(evenement).preventDefault();
-});
-
 EM_JS(void, poserValeur, (emscripten::EM_VAL element, int valeur), {
     Emval.toValue(element).value = valeur;
 });
@@ -49,20 +40,6 @@ EM_JS(void, poserGauche, (emscripten::EM_VAL style, int gauche), {
     Emval.toValue(style).left = gauche + 'px';
 });
 // clang-format on
-
-// The keys that the window listens for have short ASCII names: the buffer holds
-// the longest of them whole, and any key cut short is longer than every one of them.
-class Touche {
-public:
-    explicit Touche(const val& evenement)
-        : longueur_(static_cast<std::size_t>(
-              lireTouche(evenement.as_handle(), tampon_.data(), tampon_.size()))) {}
-    std::string_view nom() const { return {tampon_.data(), longueur_}; }
-
-private:
-    std::array<char, 16> tampon_{};
-    std::size_t longueur_;
-};
 
 // The native range input draws its thumb and track in about 20 pixels; at the
 // designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
@@ -185,25 +162,14 @@ const char* balise(jeu::Genre g) {
     }
 }
 
-// The keys that the window handles, for the relay to pass on no other: the page's
-// keys only for Tab, the slider's for its own.
+// The page's keys that the window handles, for the relay to pass on no other:
+// Tab alone, and only to the page's own listener.
 val touchesRelayees(EvenementPage e) {
-    val noms = val::undefined();
-    switch (e) {
-    case EvenementPage::toucheSurLaPage:
-        noms = val::array();
-        noms.call<void>("push", val("Tab"));
-        break;
-    case EvenementPage::potardTouche:
-    case EvenementPage::potardToucheLevee:
-        noms = val::array();
-        for (const ToucheDuPotard& t : touchesDuPotard) {
-            noms.call<void>("push", std::string(t.nom));
-        }
-        break;
-    default:
-        break;
+    if (e != EvenementPage::toucheSurLaPage) {
+        return val::undefined();
     }
+    val noms = val::array();
+    noms.call<void>("push", val("Tab"));
     return noms;
 }
 
@@ -214,6 +180,12 @@ val touchesRelayees(EvenementPage e) {
 extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, int code,
                                                         emscripten::EM_VAL evenement) {
     fenetre->evenement(static_cast<EvenementPage>(code), val::take_ownership(evenement));
+}
+
+// The slider's keys, from their own relay: the key's rank in touchesDuPotard.
+extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneTouche(FenetrePage* fenetre, int code, int rang) {
+    fenetre->touche(static_cast<EvenementPage>(code),
+                    touchesDuPotard[static_cast<std::size_t>(rang)]);
 }
 
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
@@ -383,6 +355,21 @@ void FenetrePage::relayer(const val& cible, const char* type, EvenementPage e) {
                                                          static_cast<int>(e), touchesRelayees(e)));
 }
 
+// The slider's keys reach the window as their rank in touchesDuPotard, not as
+// events: a key step then takes no trip out of C++ to read the key's name nor to
+// free the event's handle. The page keeps for itself every key of that list
+// pressed on the slider (garder), whose default the relay stops.
+void FenetrePage::relayerLesTouches(const val& cible, const char* type, EvenementPage e,
+                                    bool garder) {
+    const auto adresse = static_cast<double>(reinterpret_cast<std::uintptr_t>(this));
+    val noms = val::array();
+    for (const ToucheDuPotard& t : touchesDuPotard) {
+        noms.call<void>("push", std::string(t.nom));
+    }
+    ecouteurs_.push_back(val::module_property("relayerTouches")(cible, val(type), adresse,
+                                                                static_cast<int>(e), noms, garder));
+}
+
 void FenetrePage::ecouter(Controle c) {
     const val e = element(c);
     switch (c) {
@@ -400,8 +387,8 @@ void FenetrePage::ecouter(Controle c) {
         break;
     case Controle::potard:
         relayer(e, "input", EvenementPage::potardSaisie);
-        relayer(e, "keydown", EvenementPage::potardTouche);
-        relayer(e, "keyup", EvenementPage::potardToucheLevee);
+        relayerLesTouches(e, "keydown", EvenementPage::potardTouche, true);
+        relayerLesTouches(e, "keyup", EvenementPage::potardToucheLevee, false);
         relayer(e, "pointerdown", EvenementPage::potardAppui);
         relayer(e, "pointermove", EvenementPage::pointeurBouge);
         relayer(document_, "pointerup", EvenementPage::pointeurLache);
@@ -522,16 +509,11 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
         signalerPotard();
         break;
     case EvenementPage::potardTouche:
-        toucheSurPotard(detail);
+    case EvenementPage::potardToucheLevee:
+        // These come through touche(), by the key's rank.
         break;
     case EvenementPage::toucheSurLaPage:
         tabulationSansFocus(detail);
-        break;
-    case EvenementPage::potardToucheLevee:
-        // Once more at the end of each key press, at the position reached.
-        if (positionApresTouche(Touche(detail).nom(), 0)) {
-            signalerPotard();
-        }
         break;
     case EvenementPage::potardAppui:
         appuiSurPotard(detail);
@@ -577,7 +559,7 @@ void FenetrePage::evenement(EvenementPage e, val detail) {
 // the first visible control in tab order and Shift+Tab to the last, as in a window
 // where no control has the focus.
 void FenetrePage::tabulationSansFocus(const val& evenement) {
-    if (Touche(evenement).nom() != "Tab" || evenement["ctrlKey"].as<bool>() ||
+    if (evenement["key"].as<std::string>() != "Tab" || evenement["ctrlKey"].as<bool>() ||
         evenement["altKey"].as<bool>() || evenement["metaKey"].as<bool>()) {
         return;
     }
@@ -590,7 +572,7 @@ void FenetrePage::tabulationSansFocus(const val& evenement) {
     if (!arret) {
         return;
     }
-    empecher(evenement.as_handle());
+    evenement.call<void>("preventDefault");
     elements_[indice(*arret)].call<void>("focus");
 }
 
@@ -606,15 +588,16 @@ std::optional<Controle> FenetrePage::premierArret(bool dernier) const {
     return arret;
 }
 
-void FenetrePage::toucheSurPotard(const val& evenement) {
-    const auto apres = positionApresTouche(Touche(evenement).nom(), potard_);
-    if (!apres) {
+void FenetrePage::touche(EvenementPage e, const ToucheDuPotard& t) {
+    if (terminee_) {
         return;
     }
-    empecher(evenement.as_handle());
-    potard_ = *apres;
-    montrerLaPosition();
-    // Every key press reports, even one that cannot move the slider (Left at 0).
+    if (e == EvenementPage::potardTouche) {
+        potard_ = positionApresTouche(t, potard_);
+        montrerLaPosition();
+    }
+    // Every key press reports, even one that cannot move the slider (Left at 0),
+    // and its release once more, at the position reached.
     signalerPotard();
 }
 
@@ -636,7 +619,7 @@ void FenetrePage::appuiSurPotard(const val& evenement) {
     if (surLePouce(piste(), potard_, x)) {
         return;
     }
-    empecher(evenement.as_handle());
+    evenement.call<void>("preventDefault");
     val::module_property("capturer")(potard, evenement["pointerId"]);
     potard.call<void>("focus");
     piste_ = x;
@@ -695,7 +678,7 @@ void FenetrePage::appuiDuDoigt(const val& evenement) {
         return;
     }
     // No focus, no text selection, no mouse events made up from the touch.
-    empecher(evenement.as_handle());
+    evenement.call<void>("preventDefault");
     const val bouton = evenement["currentTarget"];
     val::module_property("capturer")(bouton, evenement["pointerId"]);
     lacherLeDoigt();

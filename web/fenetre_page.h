@@ -9,6 +9,7 @@
 #include "fenetre.h"
 #include "piste_potard.h"
 #include "toile.h"
+#include "touches_potard.h"
 
 #include <emscripten/val.h>
 
@@ -79,6 +80,8 @@ public:
     void fermer() override;
 
     void evenement(EvenementPage e, emscripten::val detail);
+    // A key of the slider pressed (potardTouche) or released (potardToucheLevee).
+    void touche(EvenementPage e, const ToucheDuPotard& t);
 
     // The control's element, made the first time it is asked for.
     emscripten::val element(jeu::Controle c) { return controle(c); }
@@ -111,7 +114,9 @@ private:
     void repeindre(jeu::Controle c, Rectangle avant);
     void peindreLesImages();
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
-    void toucheSurPotard(const emscripten::val& evenement);
+    void relayerLesTouches(const emscripten::val& cible, const char* type, EvenementPage e,
+                           bool garder);
+
     void tabulationSansFocus(const emscripten::val& evenement);
     std::optional<jeu::Controle> premierArret(bool dernier) const;
     void montrerLaPosition();

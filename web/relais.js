@@ -5,12 +5,30 @@
 // for passes its event on to the window in C++, except while a message box is up,
 // when no handler of the game may start. A key listener may name the only keys
 // (KeyboardEvent.key) that the window wants: any other stays the browser's without
-// a trip into the game's code, which would cost a key step as much again. Returns
-// what removes the listener.
+// a trip into the game's code. Returns what removes the listener.
 Module['relayer'] = function (cible, type, fenetre, code, touches) {
   function relais(evenement) {
     if (!Module['boiteOuverte'] && (!touches || touches.indexOf(evenement.key) >= 0)) {
       Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(evenement));
+    }
+  }
+  cible.addEventListener(type, relais);
+  return function () { cible.removeEventListener(type, relais); };
+};
+
+// The slider's keys: handed over as the rank of the key's name (KeyboardEvent.key)
+// in noms, the keys that the window handles, rather than as the event, so that a
+// key step takes no trip back out of the game's code to read the name, nor a
+// handle to free. garder: the page keeps each of those keys for itself, its
+// default stopped. Returns what removes the listener.
+Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
+  function relais(evenement) {
+    var rang = noms.indexOf(evenement.key);
+    if (rang >= 0 && !Module['boiteOuverte']) {
+      if (garder) {
+        evenement.preventDefault();
+      }
+      Module['_korvelaneTouche'](fenetre, code, rang);
     }
   }
   cible.addEventListener(type, relais);

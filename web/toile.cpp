@@ -26,14 +26,13 @@ namespace {
 // Fills n rectangles of five numbers each (x, y, width, height, 0xRRGGBB).
 EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
     const c = Emval.toValue(contexte);
-    const d = HEAP32.subarray(donnees >> 2, (donnees >> 2) + 5 * n);
     let couleur = -1;
-    for (let i = 0; i < d.length; i += 5) {
-        if (d[i + 4] !== couleur) {
-            couleur = d[i + 4];
+    for (let i = donnees >> 2, fin = i + 5 * n; i < fin; i += 5) {
+        if (HEAP32[i + 4] !== couleur) {
+            couleur = HEAP32[i + 4];
             c.fillStyle = '#' + couleur.toString(16).padStart(6, '0');
         }
-        c.fillRect(d[i], d[i + 1], d[i + 2], d[i + 3]);
+        c.fillRect(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
     }
 });
 

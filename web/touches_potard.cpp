@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-std::optional<int> positionApresTouche(std::string_view touche, int position) {
-    const auto t = std::find_if(touchesDuPotard.begin(), touchesDuPotard.end(),
-                                [touche](const ToucheDuPotard& k) { return k.nom == touche; });
-    if (t == touchesDuPotard.end()) {
-        return std::nullopt;
-    }
-    return std::clamp(position + t->pas, jeu::potardMin, jeu::potardMax);
+int positionApresTouche(const ToucheDuPotard& touche, int position) {
+    return std::clamp(position + touche.pas, jeu::potardMin, jeu::potardMax);
 }

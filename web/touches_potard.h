@@ -6,7 +6,6 @@
 #include "echelle.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 // A key that moves the slider, by the name the browser gives it
@@ -32,6 +31,5 @@ inline constexpr std::array<ToucheDuPotard, 8> touchesDuPotard{{
     {"End", jeu::potardMax - jeu::potardMin},
 }};
 
-// Where a key sends the slider; nothing for any other key, which the slider
-// leaves to the browser.
-std::optional<int> positionApresTouche(std::string_view touche, int position);
+// Where the key sends the slider. Any other key the slider leaves to the browser.
+int positionApresTouche(const ToucheDuPotard& touche, int position);

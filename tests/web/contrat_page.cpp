@@ -158,14 +158,19 @@ TEST(TouchesDuPotard, pasEtBouts) {
         std::optional<int> attendu;
     };
     const Cas cas[] = {
-        {"ArrowLeft", 100, 99},  {"ArrowUp", 100, 99},       {"ArrowRight", 100, 101},
-        {"ArrowDown", 100, 101}, {"PageUp", 100, 98},        {"PageDown", 100, 102},
-        {"Home", 100, 0},        {"End", 100, 900},          {"ArrowLeft", 0, 0},
-        {"PageDown", 899, 900},  {"Tab", 100, std::nullopt}, {"a", 100, std::nullopt},
+        {"ArrowLeft", 100, 99},     {"ArrowUp", 100, 99},     {"ArrowRight", 100, 101},
+        {"ArrowDown", 100, 101},    {"PageUp", 100, 98},      {"PageDown", 100, 102},
+        {"Home", 100, 0},           {"End", 100, 900},        {"ArrowLeft", 0, 0},
+        {"PageDown", 899, 900},     {"Home", 900, 0},         {"End", 0, 900},
+        {"Tab", 100, std::nullopt}, {"a", 100, std::nullopt},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(positionApresTouche(c.touche, c.depart), c.attendu)
-            << c.touche << " " << c.depart;
+        const auto t = std::find_if(touchesDuPotard.begin(), touchesDuPotard.end(),
+                                    [&](const ToucheDuPotard& k) { return k.nom == c.touche; });
+        const std::optional<int> apres = t == touchesDuPotard.end()
+                                             ? std::nullopt
+                                             : std::optional(positionApresTouche(*t, c.depart));
+        EXPECT_EQ(apres, c.attendu) << c.touche << " " << c.depart;
     }
 }
 
