@@ -738,12 +738,13 @@ void FenetrePage::signalerPotard() {
 
 void FenetrePage::peindreLesImages() {
     for (const bool dessus : {false, true}) {
+        Toile& toile = dessus ? dessus_ : fond_;
         for (const Image& i : imagesDe(dessus)) {
             if (visibles_[indice(i.controle)]) {
-                (dessus ? dessus_ : fond_)
-                    .peindre(traces_[indice(i.controle)], gauches_[indice(i.controle)], i.haut);
+                toile.peindre(traces_[indice(i.controle)], gauches_[indice(i.controle)], i.haut);
             }
         }
+        toile.envoyer();
     }
 }
 
@@ -788,6 +789,7 @@ void FenetrePage::repeindre(Controle c, Rectangle avant) {
             zones_.push_back(r);
         }
     }
+    toile.envoyer();
 }
 
 void FenetrePage::montrer(Controle c, bool visible) {

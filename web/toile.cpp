@@ -23,11 +23,16 @@ namespace {
 // clang-format off
 // JavaScript, which clang-format would break.
 
-// Fills n rectangles of five numbers each (x, y, width, height, 0xRRGGBB).
-EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
+// Clears or fills, in order, n rectangles of five numbers each (x, y, width,
+// height, then 0xRRGGBB, or -1 to clear).
+EM_JS(void, dessinerRectangles, (emscripten::EM_VAL contexte, const int* donnees, int n), {
     const c = Emval.toValue(contexte);
     let couleur = -1;
     for (let i = donnees >> 2, fin = i + 5 * n; i < fin; i += 5) {
+        if (HEAP32[i + 4] < 0) {
+            c.clearRect(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
+            continue;
+        }
         if (HEAP32[i + 4] !== couleur) {
             couleur = HEAP32[i + 4];
             c.fillStyle = '#' + couleur.toString(16).padStart(6, '0');
@@ -35,11 +40,9 @@ EM_JS(void, remplirRectangles, (emscripten::EM_VAL contexte, const int* donnees,
         c.fillRect(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
     }
 });
-
-EM_JS(void, effacerRectangle, (emscripten::EM_VAL contexte, int x, int y, int l, int h), {
-    Emval.toValue(contexte).clearRect(x, y, l, h);
-});
 // clang-format on
+
+constexpr int effacement = -1;
 
 int rgb(jeu::Couleur c) {
     return (c.rouge << 16) | (c.vert << 8) | c.bleu;
@@ -134,9 +137,10 @@ bool Toile::ajuster(const Grille& grille) {
 }
 
 void Toile::effacer(Rectangle r) {
-    const int x = bordX(r.gauche);
-    const int y = bordY(r.haut);
-    effacerRectangle(contexte_.as_handle(), x, y, bordX(r.droite) - x, bordY(r.bas) - y);
+    const std::size_t debut = rectangles_.size();
+    rectangles_.resize(debut + 5);
+    ecrire(rectangles_.data() + debut, bordX(r.gauche), bordY(r.haut), bordX(r.droite),
+           bordY(r.bas), effacement);
 }
 
 int Toile::bordX(int x) const {
@@ -148,22 +152,30 @@ int Toile::bordY(int y) const {
            static_cast<int>(std::floor(y * grille_.echelle * grille_.densite + 0.5));
 }
 
+// Written in place rather than appended: this runs at every key step, while the
+// browser still runs the game's WebAssembly unoptimised, where each append is a
+// call of its own.
 void Toile::peindre(const Trace& trace, int gauche, int haut) {
-    // Written in place rather than appended: this runs at every key step, while
-    // the browser still runs the game's WebAssembly unoptimised, where each append
-    // is a call of its own.
-    rectangles_.resize(5 * trace.segments.size());
-    int* r = rectangles_.data();
+    const std::size_t debut = rectangles_.size();
+    rectangles_.resize(debut + 5 * trace.segments.size());
+    int* r = rectangles_.data() + debut;
     for (const Trace::Segment& s : trace.segments) {
-        const int x = bordX(gauche + s.debut);
-        const int y = bordY(haut + s.ligne);
-        r[0] = x;
-        r[1] = y;
-        r[2] = bordX(gauche + s.fin) - x;
-        r[3] = bordY(haut + s.ligne + s.lignes) - y;
-        r[4] = rgb(s.couleur);
+        ecrire(r, bordX(gauche + s.debut), bordY(haut + s.ligne), bordX(gauche + s.fin),
+               bordY(haut + s.ligne + s.lignes), rgb(s.couleur));
         r += 5;
     }
-    remplirRectangles(contexte_.as_handle(), rectangles_.data(),
-                      static_cast<int>(rectangles_.size() / 5));
+}
+
+void Toile::ecrire(int* r, int gauche, int haut, int droite, int bas, int couleur) {
+    r[0] = gauche;
+    r[1] = haut;
+    r[2] = droite - gauche;
+    r[3] = bas - haut;
+    r[4] = couleur;
+}
+
+void Toile::envoyer() {
+    dessinerRectangles(contexte_.as_handle(), rectangles_.data(),
+                       static_cast<int>(rectangles_.size() / 5));
+    rectangles_.clear();
 }

@@ -74,14 +74,18 @@ public:
     // the grid's surface; true when the grid changed, which clears it.
     bool ajuster(const Grille& grille);
     emscripten::val canvas() const { return canvas_; }
-    // Clears the device pixels under a rectangle of the window.
+    // Clears the device pixels under a rectangle of the window, once sent.
     void effacer(Rectangle r);
-    // The picture with its top-left corner at (gauche, haut) in the window.
+    // The picture with its top-left corner at (gauche, haut) in the window, once sent.
     void peindre(const Trace& trace, int gauche, int haut);
+    // Hands what was cleared and painted since the last time to the canvas, in order.
+    void envoyer();
 
 private:
     int bordX(int x) const;
     int bordY(int y) const;
+    // The rectangle from (gauche, haut) to (droite, bas), in device pixels, at r.
+    static void ecrire(int* r, int gauche, int haut, int droite, int bas, int couleur);
 
     emscripten::val canvas_;
     emscripten::val contexte_;
@@ -90,8 +94,8 @@ private:
     Grille grille_;
     // The device pixel of the page on which the canvas's top-left corner stands.
     int origineY_ = 0;
-    // Rectangles to fill, five numbers each (x, y, width, height, 0xRRGGBB),
-    // handed to the canvas in one call: a call through embind per rectangle
-    // would cost more than the painting.
+    // Rectangles to clear or fill, five numbers each (x, y, width, height, then
+    // 0xRRGGBB, or -1 to clear), handed to the canvas in one call: a call out of
+    // C++ per rectangle would cost more than the painting.
     std::vector<int> rectangles_;
 };
