@@ -175,17 +175,17 @@ val touchesRelayees(EvenementPage e) {
 
 } // namespace
 
-// The one entry from the page's relay: the window's address, the event's kind and
-// the DOM event itself.
+// The one entry from the page's relays: the window's address, the event's kind and
+// its detail: the DOM event's handle, or, for the slider's keys, which need nothing
+// more, the rank of the key's name in touchesDuPotard.
 extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, int code,
-                                                        emscripten::EM_VAL evenement) {
-    fenetre->evenement(static_cast<EvenementPage>(code), val::take_ownership(evenement));
-}
-
-// The slider's keys, from their own relay: the key's rank in touchesDuPotard.
-extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneTouche(FenetrePage* fenetre, int code, int rang) {
-    fenetre->touche(static_cast<EvenementPage>(code),
-                    touchesDuPotard[static_cast<std::size_t>(rang)]);
+                                                        std::intptr_t detail) {
+    const auto e = static_cast<EvenementPage>(code);
+    if (e == EvenementPage::potardTouche || e == EvenementPage::potardToucheLevee) {
+        fenetre->touche(e, touchesDuPotard[static_cast<std::size_t>(detail)]);
+        return;
+    }
+    fenetre->evenement(e, val::take_ownership(reinterpret_cast<emscripten::EM_VAL>(detail)));
 }
 
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,

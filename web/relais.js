@@ -28,7 +28,7 @@ Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
       if (garder) {
         evenement.preventDefault();
       }
-      Module['_korvelaneTouche'](fenetre, code, rang);
+      Module['_korvelaneEvenement'](fenetre, code, rang);
     }
   }
   cible.addEventListener(type, relais);
