@@ -22,7 +22,8 @@ const char* balise(jeu::Genre g) {
 }
 
 // What each kind of control is to the browser and to assistive tools.
-ElementDeControle::Paires attributsDuGenre(const jeu::Disposition& d, const EtatDesControles& etat) {
+ElementDeControle::Paires attributsDuGenre(const jeu::Disposition& d,
+                                           const EtatDesControles& etat) {
     switch (d.genre) {
     case jeu::Genre::image:
         return {{"class", "image"}, {"role", "img"}};
@@ -114,8 +115,8 @@ std::string couleurCss(jeu::Couleur c) {
 }
 
 ElementDeControle elementDe(const jeu::Disposition& d, const EtatDesControles& etat) {
-    ElementDeControle e{balise(d.genre), {{"id", std::string(jeu::nomControle(d.controle))}}, {},
-                        {}};
+    ElementDeControle e{
+        balise(d.genre), {{"id", std::string(jeu::nomControle(d.controle))}}, {}, {}};
     for (auto& a : attributsDuGenre(d, etat)) {
         e.attributs.push_back(std::move(a));
     }
