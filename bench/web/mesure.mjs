@@ -11,7 +11,9 @@
 // the cost of one refit of the surface to a new scale.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
 import { readFileSync } from 'node:fs';
+import { basename, dirname } from 'node:path';
 import { lancer, adresse } from '../../tests/web/navigateur.mjs';
+import { ouvrirSite } from '../../tests/web/site_local.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 15);
@@ -116,6 +118,37 @@ async function recadrages() {
   return d;
 }
 
+// A second visit with the network gone, in Chromium: the page and its script
+// served by the service worker that a first visit over http left, the server
+// stopped since; from navigation to the first contentful paint, as the start-up
+// from a file. The first run warms up and is left out.
+async function secondesVisitesHorsLigne() {
+  const site = await ouvrirSite(dirname(dirname(jeu)));
+  const base = `${site.adresse}${basename(dirname(jeu))}/`;
+  const premiere = await navigateur.newPage();
+  await premiere.goto(base);
+  await premiere.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+  });
+  await site.arreter();
+  const durees = [];
+  for (let i = 0; i <= fois; ++i) {
+    const page = await navigateur.newPage();
+    await page.goto(base, { waitUntil: 'domcontentloaded' });
+    durees.push(await page.evaluate(() => new Promise((r) => {
+      const voir = () => {
+        const peinture = performance.getEntriesByName('first-contentful-paint')[0];
+        if (peinture) r(peinture.startTime); else setTimeout(voir, 5);
+      };
+      voir();
+    })));
+    await page.close();
+  }
+  await premiere.close();
+  return durees.slice(1);
+}
+
 // Start-ups side by side, in each browser: the game, then the floor.
 const demarrages = {};
 for (const nom of ['chromium', 'firefox']) {
@@ -139,6 +172,7 @@ for (let i = 0; i < 5; ++i) {
   p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
 }
 const refit = await recadrages();
+const horsLigne = await secondesVisitesHorsLigne();
 await navigateur.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
@@ -157,4 +191,5 @@ const rp = mediane(p.r);
 ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
 ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
 console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
+ligne('second visit by the worker, offline, median (ms)', ms(mediane(horsLigne)), '-', '-', '-', '-');
 console.log('floor: the welcome text alone in the same font, first paint; a bare range input doing nothing.');
