@@ -8,7 +8,8 @@
 // hanging, the next visit shows the idle screen and a whole question plays; a new
 // build served is the page shown at the very next visit, with its own script, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
-// before; two copies of the game on one web space keep their caches apart.
+// before; two copies of the game on one web space keep their caches apart; a file
+// that the web space sends elsewhere leaves the worker with nothing kept.
 //   node hors_ligne.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -269,6 +270,28 @@ async function nouveauBuild() {
   assert.ok((await scriptDuJeu(horsLigne)).endsWith(`/korvelane.js?v=${v}`), 'the new build kept');
 }
 
+// A web space that sends one of the folder's files elsewhere: the worker keeps
+// nothing, takes no page, and the game plays all the same.
+async function unFichierAilleurs() {
+  const s = await site(racineDeSite());
+  s.rediriger('/korvelane/OFL-ComicNeue.txt', '/autre.txt');
+  const page = await ouvrir(s.adresse + 'korvelane/');
+  // The page's own registration fails and is gone at once: the same one, asked for
+  // again, is watched to its end.
+  const fin = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.register('hors-ligne.js', { updateViaCache: 'none' });
+    const travailleur = r.installing ?? r.waiting ?? r.active;
+    while (!['redundant', 'activated'].includes(travailleur.state)) {
+      await new Promise((fini) => travailleur.addEventListener('statechange', fini, { once: true }));
+    }
+    return { etat: travailleur.state, controleur: navigator.serviceWorker.controller !== null };
+  });
+  assert.deepEqual(fin, { etat: 'redundant', controleur: false });
+  assert.deepEqual(await contenuDesCaches(page), {});
+  assert.ok(s.demandes.includes('/korvelane/OFL-ComicNeue.txt'), 'the file was asked for');
+  await jouerUneQuestion(page);
+}
+
 // Two classes' copies of the game on one web space, of two builds: each worker
 // keeps its own files and leaves the other's cache alone.
 async function deuxCopies() {
@@ -288,6 +311,7 @@ const cas = {
   ...Object.fromEntries(Object.entries(coupures).map(([c, coupure]) => [`offline, ${c}`, () => horsLigne(c, coupure)])),
   'a new build served': nouveauBuild,
   'two copies on one web space': deuxCopies,
+  'a file sent elsewhere': unFichierAilleurs,
 };
 
 try {

@@ -4,7 +4,8 @@
 // A web space on 127.0.0.1, at a port of its own, for the page served over http:
 // it serves a folder's files as a plain static server does (Last-Modified, no
 // Cache-Control), notes every address asked for, and can be told to serve another
-// folder, to hang without answering (a Wi-Fi that has lost its way), or to stop.
+// folder, to send an address elsewhere, to hang without answering (a Wi-Fi that
+// has lost its way), or to stop.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
@@ -17,6 +18,7 @@ const types = {
 export async function ouvrirSite(racine) {
   let servie = normalize(racine);
   let suspendu = false;
+  const redirections = new Map();
   const demandes = [];
   const retenues = new Set();
   const serveur = createServer(async (requete, reponse) => {
@@ -26,6 +28,10 @@ export async function ouvrirSite(racine) {
       return;
     }
     const chemin = decodeURIComponent(new URL(requete.url, 'http://site').pathname);
+    if (redirections.has(chemin)) {
+      reponse.writeHead(302, { Location: redirections.get(chemin) }).end();
+      return;
+    }
     const fichier = normalize(join(servie, chemin.endsWith('/') ? chemin + 'index.html' : chemin));
     if (!fichier.startsWith(servie + sep)) {
       reponse.writeHead(403).end();
@@ -47,6 +53,9 @@ export async function ouvrirSite(racine) {
     demandes,
     servir(autre) {
       servie = normalize(autre);
+    },
+    rediriger(chemin, vers) {
+      redirections.set(chemin, vers);
     },
     suspendre() {
       suspendu = true;
