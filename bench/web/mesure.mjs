@@ -13,7 +13,7 @@
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
 import { lancer, adresse } from '../../tests/web/navigateur.mjs';
-import { ouvrirSite } from '../../tests/web/site_local.mjs';
+import { servir } from '../../tests/web/serveur.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 15);
@@ -123,15 +123,15 @@ async function recadrages() {
 // stopped since; from navigation to the first contentful paint, as the start-up
 // from a file. The first run warms up and is left out.
 async function secondesVisitesHorsLigne() {
-  const site = await ouvrirSite(dirname(dirname(jeu)));
-  const base = `${site.adresse}${basename(dirname(jeu))}/`;
+  const site = await servir(dirname(dirname(jeu)));
+  const base = site.adresse(`${basename(dirname(jeu))}/`);
   const premiere = await navigateur.newPage();
   await premiere.goto(base);
   await premiere.evaluate(async () => {
     await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
   });
-  await site.arreter();
+  await site.fermer();
   const durees = [];
   for (let i = 0; i <= fois; ++i) {
     const page = await navigateur.newPage();

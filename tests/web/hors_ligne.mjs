@@ -18,7 +18,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer } from './navigateur.mjs';
 import { attendre, attendreEtat, etat, positionDe, texteValeur, textes } from './page_jeu.mjs';
-import { ouvrirSite } from './site_local.mjs';
+import { servir } from './serveur.mjs';
 
 const [nom, index] = process.argv.slice(2);
 const dossier = dirname(index);
@@ -43,8 +43,9 @@ function racineDeSite(chemins = ['korvelane']) {
   return racine;
 }
 
+// As a plain static web space: a month-old file would pass for fresh in an HTTP cache.
 async function site(racine) {
-  const s = await ouvrirSite(racine);
+  const s = await servir(racine, { statique: true });
   sites.push(s);
   return s;
 }
@@ -98,13 +99,13 @@ function travailleurDeLaPage(page) {
 
 // The first visit: the page from the network, then its worker, which takes it.
 async function premiereVisite(s, chemin = 'korvelane/') {
-  const page = await ouvrir(s.adresse + chemin);
+  const page = await ouvrir(s.adresse(chemin));
   const controle = await page.evaluate(async () => {
     const inscription = await navigator.serviceWorker.ready;
     while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
     return { portee: inscription.scope, script: navigator.serviceWorker.controller.scriptURL };
   });
-  assert.deepEqual(controle, { portee: s.adresse + chemin, script: s.adresse + chemin + travailleur });
+  assert.deepEqual(controle, { portee: s.adresse(chemin), script: s.adresse(chemin) + travailleur });
   return page;
 }
 
@@ -176,7 +177,7 @@ async function depuisUnFichier() {
 // or not, go to the network and are never kept.
 async function ceQueGardeLeTravailleur() {
   const s = await site(racineDeSite());
-  const base = s.adresse + 'korvelane/';
+  const base = s.adresse('korvelane/');
   const page = await premiereVisite(s);
   const attendu = { [nomDuCache(base)]: gardes(base) };
   assert.deepEqual(await contenuDesCaches(page), attendu);
@@ -192,7 +193,7 @@ async function ceQueGardeLeTravailleur() {
 
   for (const autre of ['korvelane/autre.txt', 'autre.txt', 'korvelane/korvelane.js', 'korvelane/icone-192.png?autre']) {
     avant = s.demandes.length;
-    await page.goto(s.adresse + autre);
+    await page.goto(s.adresse(autre));
     assert.ok(s.demandes.slice(avant).includes('/' + autre), `${autre} from the network`);
   }
   await page.goto(base);
@@ -203,7 +204,7 @@ async function ceQueGardeLeTravailleur() {
 // server: the next visit is served by the worker, and plays.
 const pageEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`];
 const coupures = {
-  'the server stopped': { couper: (s) => s.arreter(), atteintes: [] },
+  'the server stopped': { couper: (s) => s.fermer(), atteintes: [] },
   // The page after the worker's wait for a network that does not answer.
   'the server hanging': { couper: (s) => s.suspendre(), atteintes: pageEtTravailleur },
 };
@@ -225,7 +226,7 @@ if (nom === 'chromium') {
 
 async function horsLigne(coupure, { couper, atteintes }) {
   const s = await site(racineDeSite());
-  const base = s.adresse + 'korvelane/';
+  const base = s.adresse('korvelane/');
   await premiereVisite(s);
   await couper(s);
   const avant = s.demandes.length;
@@ -248,12 +249,12 @@ async function nouveauBuild() {
   const nouvelle = racineDeSite();
   const v = autreBuild(join(nouvelle, 'korvelane'));
   const s = await site(ancienne);
-  const base = s.adresse + 'korvelane/';
+  const base = s.adresse('korvelane/');
   const premiere = await premiereVisite(s);
   await premiere.click('#depart');
   const enCours = await attendreEtat(premiere, (x) => x.visibles.includes('valid'), 'a series begun');
 
-  s.servir(nouvelle);
+  s.changerDeDossier(nouvelle);
   const avant = s.demandes.length;
   const page = await ouvrir(base);
   assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${v}`), 'the new page at the next visit');
@@ -265,7 +266,7 @@ async function nouveauBuild() {
   assert.deepEqual([apres.consigne, apres.absc, apres.gauchePt, apres.visibles.sort()],
     [enCours.consigne, enCours.absc, enCours.gauchePt, enCours.visibles.sort()], 'the series goes on');
 
-  await s.arreter();
+  await s.fermer();
   const horsLigne = await ouvrir(base);
   assert.ok((await scriptDuJeu(horsLigne)).endsWith(`/korvelane.js?v=${v}`), 'the new build kept');
 }
@@ -275,7 +276,7 @@ async function nouveauBuild() {
 async function unFichierAilleurs() {
   const s = await site(racineDeSite());
   s.rediriger('/korvelane/OFL-ComicNeue.txt', '/autre.txt');
-  const page = await ouvrir(s.adresse + 'korvelane/');
+  const page = await ouvrir(s.adresse('korvelane/'));
   // The page's own registration fails and is gone at once: the same one, asked for
   // again, is watched to its end.
   const fin = await page.evaluate(async () => {
@@ -299,7 +300,7 @@ async function deuxCopies() {
   const racine = racineDeSite(chemins);
   const v = autreBuild(join(racine, chemins[1]));
   const s = await site(racine);
-  const [a, b] = chemins.map((c) => `${s.adresse}${c}/`);
+  const [a, b] = chemins.map((c) => s.adresse(`${c}/`));
   await premiereVisite(s, 'classe-a/korvelane/');
   const page = await premiereVisite(s, 'classe-b/korvelane/');
   assert.deepEqual(await contenuDesCaches(page), { [nomDuCache(a)]: gardes(a), [nomDuCache(b, v)]: gardes(b, v) });
@@ -325,6 +326,6 @@ try {
   process.exitCode = 1;
 } finally {
   await navigateur.close();
-  await Promise.all(sites.map((s) => s.arreter().catch(() => {})));
+  await Promise.all(sites.map((s) => s.fermer()));
   racines.forEach((r) => rmSync(r, { recursive: true, force: true }));
 }

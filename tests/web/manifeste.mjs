@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { basename, dirname } from 'node:path';
 import { lancer } from './navigateur.mjs';
 import { lirePng } from './png.mjs';
-import { ouvrirSite } from './site_local.mjs';
+import { servir } from './serveur.mjs';
 
 const [index] = process.argv.slice(2);
 const dossier = dirname(index);
@@ -49,10 +49,10 @@ function dessinDe(png, url) {
   return dessin;
 }
 
-const site = await ouvrirSite(dirname(dossier));
+const site = await servir(dirname(dossier));
 const navigateur = await lancer('chromium');
 try {
-  const base = `${site.adresse}${basename(dossier)}/`;
+  const base = site.adresse(`${basename(dossier)}/`);
   const page = await navigateur.newPage();
   await page.goto(base);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
@@ -87,5 +87,5 @@ try {
   process.exitCode = 1;
 } finally {
   await navigateur.close();
-  await site.arreter();
+  await site.fermer();
 }

@@ -22,8 +22,20 @@ const page = await navigateur.newPage();
 const erreurs = [];
 page.on('pageerror', (e) => erreurs.push(e.message));
 
+// Each visit a first one: the service worker that a visit leaves would give the
+// game's script from its cache, past the web space that holds it back.
+async function oublierLeTravailleur() {
+  if (!page.url().startsWith(serveur.adresse())) return;
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    await Promise.all((await navigator.serviceWorker.getRegistrations()).map((r) => r.unregister()));
+    await Promise.all((await caches.keys()).map((c) => caches.delete(c)));
+  });
+}
+
 // The page opened with the game's script held back: its first screen is up.
 async function ouvrirSansLeJeu() {
+  await oublierLeTravailleur();
   serveur.retenirEncore();
   // A history of its own, which no browser lets a page close at "Quitter".
   await page.goto('about:blank');
