@@ -157,10 +157,10 @@ async function jouerUneQuestion(page) {
 // From a USB stick: no worker, no manifest, and no error in the console (a
 // manifest asked for from file:// is one in Chromium).
 async function depuisUnFichier() {
-  const console = [];
+  const journal = [];
   const page = await navigateur.newPage();
   if (nom !== 'webkit') {
-    page.on('console', (m) => { if (m.type() === 'error') console.push(m.text()); });
+    page.on('console', (m) => { if (m.type() === 'error') journal.push(m.text()); });
   }
   page.on('pageerror', (e) => erreurs.push(`file: ${e}`));
   await page.goto(adresse(index));
@@ -168,7 +168,7 @@ async function depuisUnFichier() {
   assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), 'the script by its version');
   assert.deepEqual(await travailleurDeLaPage(page), { controleur: null, inscriptions: 0, liens: [] });
   await jouerUneQuestion(page);
-  assert.deepEqual(console, [], 'errors in the console from file://');
+  assert.deepEqual(journal, [], 'errors in the console from file://');
 }
 
 // The first visit keeps the folder's files, the links to the manifest and the
