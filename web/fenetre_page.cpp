@@ -6,6 +6,7 @@
 #include "boite_message.h"
 #include "disposition.h"
 #include "echelle.h"
+#include "element_controle.h"
 #include "piste_potard.h"
 #include "touches_potard.h"
 
@@ -41,48 +42,12 @@ EM_JS(void, poserGauche, (emscripten::EM_VAL style, int gauche), {
 });
 // clang-format on
 
-// The native range input draws its thumb and track in about 20 pixels; at the
-// designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
-constexpr int hauteurPotard = 24;
-
-std::string px(int n) {
-    return std::to_string(n) + "px";
-}
-
 // As many digits as the number needs to be read back the same: to_string's six
 // decimals would shift a scale of 1.3908629 by a device pixel across the surface.
 std::string nombre(double x) {
     std::array<char, 32> texte{};
     std::snprintf(texte.data(), texte.size(), "%.17g", x);
     return texte.data();
-}
-
-std::string style(jeu::Couleur c) {
-    return "rgb(" + std::to_string(c.rouge) + ", " + std::to_string(c.vert) + ", " +
-           std::to_string(c.bleu) + ")";
-}
-
-bool fenetree(jeu::Genre g) {
-    return g == jeu::Genre::bouton || g == jeu::Genre::potard || g == jeu::Genre::jauge ||
-           g == jeu::Genre::saisie;
-}
-
-// The controls in the surface's order: pictures and labels in drawing order, then
-// the windowed controls, above them, in tab order so that Tab follows it.
-std::array<Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
-    std::array<Controle, jeu::tousLesControles.size()> ordre{};
-    std::transform(jeu::disposition.begin(), jeu::disposition.end(), ordre.begin(),
-                   [](const jeu::Disposition& d) { return d.controle; });
-    const auto rang = [](Controle c) {
-        const jeu::Disposition& d = jeu::dispositionDe(c);
-        if (!fenetree(d.genre)) {
-            return -1;
-        }
-        return d.ordreTab < 0 ? 1000 : d.ordreTab;
-    };
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [&](Controle a, Controle b) { return rang(a) < rang(b); });
-    return ordre;
 }
 
 constexpr bool estImage(Controle c) {
@@ -148,18 +113,14 @@ constexpr Lignes lignesDesImages() {
     return l;
 }
 
-const char* balise(jeu::Genre g) {
-    switch (g) {
-    case jeu::Genre::bouton:
-        return "button";
-    case jeu::Genre::potard:
-    case jeu::Genre::saisie:
-        return "input";
-    case jeu::Genre::etiquette:
-        return "span";
-    default:
-        return "div";
+// The element that the page's HTML already holds under that id, or a new one.
+val trouverOuCreer(const val& document, const char* id, const char* balise) {
+    val e = document.call<val>("getElementById", val(id));
+    if (e.isNull()) {
+        e = document.call<val>("createElement", val(balise));
+        e.set("id", val(id));
     }
+    return e;
 }
 
 // The page's keys that the window handles, for the relay to pass on no other:
@@ -190,9 +151,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void korvelaneEvenement(FenetrePage* fenetre, in
 
 FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionnaires,
                          std::function<void()> fermerOnglet)
-    : document_(std::move(document)), surface_(document_.call<val>("createElement", val("div"))),
+    : document_(std::move(document)), surface_(trouverOuCreer(document_, "surface", "div")),
       dessins_(document_.call<val>("createElement", val("div"))),
-      avis_(document_.call<val>("createElement", val("p"))),
+      avis_(trouverOuCreer(document_, "avis", "p")),
       fond_(document_.call<val>("createElement", val("canvas")), lignesDesImages().haut,
             lignesDesImages().bas),
       dessus_(document_.call<val>("createElement", val("canvas")), lignesDesImages().haut,
@@ -201,7 +162,6 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
       fermerOnglet_(std::move(fermerOnglet)),
       elements_(jeu::tousLesControles.size(), val::undefined()),
       styles_(jeu::tousLesControles.size(), val::undefined()) {
-    surface_.set("id", val("surface"));
     for (const jeu::Disposition& d : jeu::disposition) {
         visibles_[indice(d.controle)] = d.visibleAuDepart;
         gauches_[indice(d.controle)] = d.place.gauche;
@@ -213,22 +173,30 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
     for (const Toile* toile : {&fond_, &dessus_}) {
         dessins_.call<void>("appendChild", toile->canvas());
     }
+    // Shown again by the first fit where the screen is too small.
     avis_.set("className", val("avis"));
+    avis_.set("textContent", std::string(avisTropPetit));
     avis_.set("hidden", true);
-    avis_.set("textContent",
-              std::string("L'écran est trop petit pour jouer : tournez l'appareil ou agrandissez "
-                          "la fenêtre."));
-    // Only what the first screen shows is made now: the rest waits until the game
-    // first uses it, which spares the start-up most of its elements and layout.
+    surface_["style"].set("visibility", val(""));
+    // Only what the first screen shows is made now, or taken from the page's HTML
+    // where the build wrote it: the rest waits until the game first uses it,
+    // which spares the start-up most of its elements and layout.
     for (const jeu::Disposition& d : jeu::disposition) {
         if (d.visibleAuDepart) {
             controle(d.controle);
         }
     }
     faireLesBoutonsDuDoigt();
-    for (const val* e : {&dessins_, &surface_, &avis_}) {
-        document_["body"].call<void>("appendChild", *e);
+    // In the page's main landmark where it has one; the canvases beneath the
+    // surface.
+    const val principal = document_.call<val>("querySelector", val("main"));
+    const val parent = principal.isNull() ? document_["body"] : principal;
+    for (const val* e : {&surface_, &avis_}) {
+        if (!(*e)["isConnected"].as<bool>()) {
+            parent.call<void>("appendChild", *e);
+        }
     }
+    surface_["parentNode"].call<void>("insertBefore", dessins_, surface_);
     relayer(document_, "keydown", EvenementPage::toucheSurLaPage);
     suivreLEcran();
     recadrer();
@@ -251,87 +219,47 @@ const val& FenetrePage::controle(Controle c) {
 }
 
 // Made as it would have been at start-up: the game's state so far, its place in
-// the drawing and tab orders, its listeners.
+// the drawing and tab orders, its listeners. A control of the first screen is
+// taken as the page's HTML holds it, already in its place.
 void FenetrePage::creer(const jeu::Disposition& d) {
-    val e = document_.call<val>("createElement", val(balise(d.genre)));
-    val s = e["style"];
-    s.set("left", px(gauches_[indice(d.controle)]));
-    s.set("top", px(d.place.haut));
-    e.set("id", std::string(jeu::nomControle(d.controle)));
-    switch (d.genre) {
-    case jeu::Genre::image:
-        e.set("className", val("image"));
-        e.call<void>("setAttribute", val("role"), val("img"));
+    const std::string id(jeu::nomControle(d.controle));
+    val e = surface_.call<val>("querySelector", val("#" + id));
+    const bool deLaPage = !e.isNull();
+    if (!deLaPage) {
+        e = fabriquer(elementDe(d, {gauches_[indice(d.controle)], visibles_[indice(d.controle)],
+                                    potard_, disque_, jarre_}));
+    }
+    if (d.genre == jeu::Genre::image) {
         traces_[indice(d.controle)] =
             tracer(jeu::dessinDe(d.motif), jeu::Taille{d.place.largeur, d.place.hauteur});
-        break;
-    case jeu::Genre::etiquette:
-        e.set("className", val(d.coupure > 0 ? "etiquette coupee" : "etiquette"));
-        e.set("textContent", std::string(d.texte));
-        if (d.coupure > 0) {
-            s.set("width", px(d.coupure));
-        }
-        break;
-    case jeu::Genre::forme:
-        e.set("className", val("disque"));
-        // Its colour is all it says: its name says it in words.
-        e.call<void>("setAttribute", val("role"), val("img"));
-        e.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(disque_)));
-        s.set("backgroundColor", style(disque_));
-        break;
-    case jeu::Genre::bouton:
-        e.set("type", val("button"));
-        e.set("textContent", std::string(d.texte));
-        break;
-    case jeu::Genre::potard:
-        e.set("type", val("range"));
-        e.set("min", jeu::potardMin);
-        e.set("max", jeu::potardMax);
-        e.set("step", 1);
-        e.set("value", potard_);
-        break;
-    case jeu::Genre::jauge: {
-        e.set("className", val("jarre"));
-        e.call<void>("setAttribute", val("role"), val("progressbar"));
-        e.call<void>("setAttribute", val("aria-valuemin"), 0);
-        e.call<void>("setAttribute", val("aria-valuemax"), 10);
-        e.call<void>("setAttribute", val("aria-valuenow"), jarre_);
-        val remplissage = document_.call<val>("createElement", val("div"));
-        remplissage["style"].set("height", std::to_string(jarre_ * 10) + "%");
-        e.call<void>("appendChild", remplissage);
-        break;
-    }
-    case jeu::Genre::saisie:
-        e.set("type", val("text"));
-        e.set("autocomplete", val("off"));
-        e.set("spellcheck", false);
-        e.call<void>("setAttribute", val("autocapitalize"), val("off"));
-        // Safari's own word for it. The keyboard stays the text one: a decimal pad
-        // has no minus on iPads, and half the answers are negative.
-        e.call<void>("setAttribute", val("autocorrect"), val("off"));
-        break;
-    }
-    // Labels size to their text; everything else keeps its designed box.
-    if (d.genre != jeu::Genre::etiquette) {
-        s.set("width", px(d.place.largeur));
-        s.set("height", px(d.genre == jeu::Genre::potard ? hauteurPotard : d.place.hauteur));
-    }
-    if (!d.nomAccessible.empty()) {
-        e.call<void>("setAttribute", val("aria-label"), std::string(d.nomAccessible));
-    }
-    if (!d.bulle.empty()) {
-        e.call<void>("setAttribute", val("data-bulle"), std::string(d.bulle));
-    }
-    if (!visibles_[indice(d.controle)]) {
-        s.set("display", val("none"));
     }
     elements_[indice(d.controle)] = e;
-    styles_[indice(d.controle)] = s;
+    styles_[indice(d.controle)] = e["style"];
     // After fermer() the surface holds only its last words.
-    if (!terminee_) {
+    if (!terminee_ && !deLaPage) {
         ranger(d.controle);
     }
     ecouter(d.controle);
+}
+
+val FenetrePage::fabriquer(const ElementDeControle& m) const {
+    val e = document_.call<val>("createElement", val(m.balise));
+    for (const auto& [nom, valeur] : m.attributs) {
+        e.call<void>("setAttribute", nom, valeur);
+    }
+    val style = e["style"];
+    for (const auto& [nom, valeur] : m.styles) {
+        style.call<void>("setProperty", nom, valeur);
+    }
+    if (!m.texte.empty()) {
+        e.set("textContent", m.texte);
+    }
+    if (m.remplissage >= 0) {
+        val remplissage = document_.call<val>("createElement", val("div"));
+        remplissage["style"].set("height", std::to_string(m.remplissage) + "%");
+        e.call<void>("appendChild", remplissage);
+    }
+    return e;
 }
 
 // Before the next control of the surface's order already made, as if every
@@ -866,7 +794,7 @@ void FenetrePage::colorerDisque(jeu::Couleur couleur) {
     }
     disque_ = couleur;
     const val disque = controle(Controle::preciz);
-    styles_[indice(Controle::preciz)].set("backgroundColor", style(couleur));
+    styles_[indice(Controle::preciz)].set("backgroundColor", couleurCss(couleur));
     disque.call<void>("setAttribute", val("aria-label"), std::string(jeu::nomDuDisque(couleur)));
 }
 

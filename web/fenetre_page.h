@@ -6,6 +6,7 @@
 #include "cadrage.h"
 #include "disposition.h"
 #include "echelle.h"
+#include "element_controle.h"
 #include "fenetre.h"
 #include "piste_potard.h"
 #include "toile.h"
@@ -91,6 +92,7 @@ public:
 private:
     const emscripten::val& controle(jeu::Controle c);
     void creer(const jeu::Disposition& d);
+    emscripten::val fabriquer(const ElementDeControle& m) const;
     void ranger(jeu::Controle c);
     void ecouter(jeu::Controle c);
     struct Aire {

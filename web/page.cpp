@@ -50,12 +50,26 @@ public:
           jeu_(fm_, horloge()) {
         jeu_.FormCreate();
         val::module_property("installerBulles")(val::global("document"));
-        // At start-up the focus is on "Nouvelle série": Enter or Space starts a series.
-        fm_.element(jeu::Controle::depart).call<void>("focus");
+        // At start-up the focus is on "Nouvelle série": Enter or Space starts a
+        // series. The first screen gave it already, and the pupil may have moved it.
+        const val actif = val::global("document")["activeElement"];
+        if (actif.isNull() || actif.strictlyEquals(val::global("document")["body"])) {
+            fm_.element(jeu::Controle::depart).call<void>("focus");
+        }
         poserIcone(val::global("document"));
+        rejouerLesClicsDuPremierEcran();
     }
 
 private:
+    // What the pupil pressed on the first screen before the game was ready takes
+    // effect now, in its order, once this start-up is over.
+    static void rejouerLesClicsDuPremierEcran() {
+        const val prendre = val::global("korvelanePremierEcran");
+        if (!prendre.isUndefined()) {
+            val::module_property("rejouerLesClics")(prendre());
+        }
+    }
+
     static jeu::Jeu::Horloge horloge() {
         if (const auto graine = graineDemandee()) {
             return [g = *graine] { return g; };

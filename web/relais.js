@@ -164,3 +164,18 @@ Module['installerBulles'] = function (document) {
   document.addEventListener('keydown', cacher, true);
   document.addEventListener('pointerdown', cacher, true);
 };
+
+// The presses that the first screen kept while the game's script loaded, played
+// on the game's own buttons in their order, in a task of their own after the
+// start-up, each on a button still shown: "Nouvelle série" pressed twice starts
+// one series.
+Module['rejouerLesClics'] = function (ids) {
+  setTimeout(function () {
+    ids.forEach(function (id) {
+      var bouton = document.getElementById(id);
+      if (bouton && bouton.style.display !== 'none' && !Module['boiteOuverte']) {
+        bouton.click();
+      }
+    });
+  });
+};

@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser edition's benchmarks in headless Chromium, runs side by side:
-// start-up (navigation to the first frame painted after the idle screen is up,
-// against the welcome text alone in the same font) and one slider step (a real
+// The browser edition's benchmarks, runs side by side: start-up in headless
+// Chromium and Firefox (navigation to the first contentful paint, against the
+// welcome text alone in the same font, and to the game ready for input) and, in
+// Chromium, one slider step (a real
 // key press, from the key's event to the end of its handling, canvas painted,
 // against a bare range input). Prints one table; ratios are medians of the
 // ratios of runs made side by side; a run of slider steps gives its mean. Also
 // the cost of one refit of the surface to a new scale.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
+import { readFileSync } from 'node:fs';
+import { basename, dirname } from 'node:path';
 import { lancer, adresse } from '../../tests/web/navigateur.mjs';
+import { servir } from '../../tests/web/serveur.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 15);
@@ -20,16 +24,37 @@ const navigateur = await lancer('chromium');
 const moyenneTronquee = (l) => { const t = [...l].sort((a, b) => a - b).slice(0, Math.ceil(l.length * 0.9)); return t.reduce((a, b) => a + b, 0) / t.length; };
 const mediane = (l) => { const t = [...l].sort((a, b) => a - b); const m = t.length >> 1; return t.length % 2 ? t[m] : (t[m - 1] + t[m]) / 2; };
 
-// From navigation to the first frame painted with the idle screen and its font.
-async function demarrage(fichier, selecteur) {
+// From navigation to the first contentful paint, as the browser reports it; for
+// the game also, from the hooks that its script's runtime calls, when the game's
+// script has loaded, when its code is compiled and ready, and when its start-up
+// has run and it takes input.
+async function demarrage(navigateur, fichier, jeu) {
   const page = await navigateur.newPage();
-  await page.goto(adresse(fichier));
-  const ms = await page.evaluate((q) => new Promise((r) => {
-    const voir = () => (document.querySelector(q) ? document.fonts.ready.then(() => requestAnimationFrame(() => r(performance.now()))) : requestAnimationFrame(voir));
+  if (jeu) {
+    await page.evaluateOnNewDocument(() => {
+      window.Module = {
+        preInit: () => performance.mark('script'),
+        onRuntimeInitialized: () => performance.mark('code'),
+        postRun: [() => performance.mark('pret')],
+      };
+    });
+  }
+  await page.goto(adresse(fichier), { waitUntil: 'domcontentloaded' });
+  const t = await page.evaluate((attendrePret) => new Promise((r) => {
+    const voir = () => {
+      const peinture = performance.getEntriesByName('first-contentful-paint')[0];
+      const pret = performance.getEntriesByName('pret')[0];
+      if (!peinture || (attendrePret && !pret)) {
+        setTimeout(voir, 5);
+        return;
+      }
+      const marque = (nom) => performance.getEntriesByName(nom)[0]?.startTime;
+      r({ peinture: peinture.startTime, script: marque('script'), code: marque('code'), pret: marque('pret') });
+    };
     voir();
-  }), selecteur);
+  }), jeu);
   await page.close();
-  return ms;
+  return t;
 }
 
 // One key press on the focused slider: from its keydown's time stamp to the end
@@ -59,6 +84,7 @@ async function pas(fichier, preparer, nav = navigateur) {
 async function placer(page) {
   for (let g = 3; ; ++g) {
     await page.goto(adresse(jeu, `?graine=${g}`));
+    await page.waitForFunction(() => window.Module?.calledRun);
     await page.click('#depart');
     if (await page.evaluate(() => getComputedStyle(document.getElementById('potard')).display !== 'none')) return;
   }
@@ -93,13 +119,52 @@ async function recadrages() {
   return d;
 }
 
-const d = { jeu: [], accueil: [], r: [] };
-await demarrage(jeu, '#depart');
-await demarrage(accueil, '#welcome');
-for (let i = 0; i < fois; ++i) {
-  const a = await demarrage(jeu, '#depart');
-  const b = await demarrage(accueil, '#welcome');
-  d.jeu.push(a); d.accueil.push(b); d.r.push(a / b);
+// A second visit with the network gone, in Chromium: the page and its script
+// served by the service worker that a first visit over http left, the server
+// stopped since; from navigation to the first contentful paint, as the start-up
+// from a file. The first run warms up and is left out.
+async function secondesVisitesHorsLigne() {
+  const site = await servir(dirname(dirname(jeu)));
+  const base = site.adresse(`${basename(dirname(jeu))}/`);
+  const premiere = await navigateur.newPage();
+  await premiere.goto(base);
+  await premiere.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 20));
+  });
+  await site.fermer();
+  const durees = [];
+  for (let i = 0; i <= fois; ++i) {
+    const page = await navigateur.newPage();
+    await page.goto(base, { waitUntil: 'domcontentloaded' });
+    durees.push(await page.evaluate(() => new Promise((r) => {
+      const voir = () => {
+        const peinture = performance.getEntriesByName('first-contentful-paint')[0];
+        if (peinture) r(peinture.startTime); else setTimeout(voir, 5);
+      };
+      voir();
+    })));
+    await page.close();
+  }
+  await premiere.close();
+  return durees.slice(1);
+}
+
+// Start-ups side by side, in each browser: the game, then the floor.
+const demarrages = {};
+for (const nom of ['chromium', 'firefox']) {
+  const nav = nom === 'chromium' ? navigateur : await lancer('firefox');
+  const d = { jeu: [], accueil: [], r: [], pret: [], rPret: [], script: [], code: [] };
+  await demarrage(nav, jeu, true);
+  await demarrage(nav, accueil, false);
+  for (let i = 0; i < fois; ++i) {
+    const a = await demarrage(nav, jeu, true);
+    const b = await demarrage(nav, accueil, false);
+    d.jeu.push(a.peinture); d.accueil.push(b.peinture); d.r.push(a.peinture / b.peinture);
+    d.pret.push(a.pret); d.rPret.push(a.pret / b.peinture); d.script.push(a.script); d.code.push(a.code);
+  }
+  if (nav !== navigateur) await nav.close();
+  demarrages[nom] = d;
 }
 const p = { jeu: [], nu: [], r: [] };
 for (let i = 0; i < 5; ++i) {
@@ -108,6 +173,7 @@ for (let i = 0; i < 5; ++i) {
   p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
 }
 const refit = await recadrages();
+const horsLigne = await secondesVisitesHorsLigne();
 await navigateur.close();
 // The same steps in Firefox, printed beside, once Chromium is closed: its timers
 // made precise to the microsecond, where pages get the millisecond by default.
@@ -122,14 +188,20 @@ await firefox.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
 const ms = (x) => x.toFixed(2);
-console.log(`KORVELANE browser edition, headless Chromium; ${fois} start-ups of each, 5 x 200 slider steps.`);
+console.log(`KORVELANE browser edition, headless Chromium and Firefox; ${fois} start-ups of each, 5 x 200 slider steps.`);
+console.log(`load average: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
 ligne('measure', 'page', 'floor', 'ratio', 'target', 'met');
-ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 300', taille / 1024 <= 300 ? 'yes' : 'NO');
-const rd = mediane(d.r);
-ligne('start-up to first idle frame, median (ms)', ms(mediane(d.jeu)), ms(mediane(d.accueil)), rd.toFixed(3), '<= 1.5', rd <= 1.5 ? 'yes' : 'NO');
+ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 150', taille / 1024 <= 150 ? 'yes' : 'NO');
+for (const [nom, d] of Object.entries(demarrages)) {
+  const r = mediane(d.r);
+  ligne(`${nom}: navigation to first paint, median (ms)`, ms(mediane(d.jeu)), ms(mediane(d.accueil)), r.toFixed(3), '<= 1.10', r <= 1.1 ? 'yes' : 'NO');
+  ligne(`${nom}: navigation to ready for input, median (ms)`, ms(mediane(d.pret)), ms(mediane(d.accueil)), mediane(d.rPret).toFixed(3), '-', '-');
+  console.log(`  (${nom}, where the time to ready goes, medians: game's script loaded and run at ${ms(mediane(d.script))} ms, its code compiled and ready at ${ms(mediane(d.code))} ms, start-up run at ${ms(mediane(d.pret))} ms)`);
+}
 const rp = mediane(p.r);
 ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
 ligne('one slider step by key, Firefox, mean (ms)', ms(mediane(pf.jeu)), ms(mediane(pf.nu)), mediane(pf.r).toFixed(3), '-', '-');
 ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
 console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
-console.log('floor: the welcome text alone in the same font; a bare range input doing nothing.');
+ligne('second visit by the worker, offline, median (ms)', ms(mediane(horsLigne)), '-', '-', '-', '-');
+console.log('floor: the welcome text alone in the same font, first paint; a bare range input doing nothing.');

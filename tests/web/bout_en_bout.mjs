@@ -34,7 +34,7 @@ async function ouvrir(fichier, recherche = '?graine=4242') {
   page.on('request', (r) => { if (!/^(file|data):/.test(r.url())) inattendues.push('request ' + r.url()); });
   ouvertes.push(page);
   await page.goto(adresse(fichier, recherche));
-  await attendreEtat(page, (e) => e.visibles.includes('depart'), 'the page to start');
+  await attendreEtat(page, (e) => e.pret && e.visibles.includes('depart'), 'the page to start');
   return page;
 }
 

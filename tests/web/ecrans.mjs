@@ -64,7 +64,7 @@ async function ouvrir(recherche, options = {}) {
   const page = await navigateur.newPage();
   await page.setViewport({ ...vueDuDessin, ...options });
   await page.goto(adresse(index, recherche));
-  await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
   return page;
 }
 

@@ -67,6 +67,8 @@ export function etat(page) {
       disque: e('preciz') ? getComputedStyle(e('preciz')).backgroundColor : 'rgb(255, 0, 0)',
       jarre: e('jarre') ? Number(e('jarre').getAttribute('aria-valuenow')) : 0,
       focus: document.activeElement ? document.activeElement.id : '',
+      // The game's script has run: the first screen, painted before it, is now the game's.
+      pret: !!(window.Module && window.Module.calledRun),
       // Until the handler that showed a box has gone on past it.
       occupe: !!(window.Module && window.Module.boiteOuverte),
       boite: boite ? { titre: boite.querySelector('.titre').textContent, texte: boite.querySelector('p').textContent } : null,

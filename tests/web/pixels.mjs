@@ -32,7 +32,7 @@ try {
     let e;
     do {
       await page.goto(adresse(index, `?graine=${++graine}`));
-      await attendreEtat(page, (x) => x.focus === 'depart', 'the page to start');
+      await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start');
       await page.click('#depart');
       e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
     } while (e.consigne !== textes.placer);

@@ -60,7 +60,7 @@ class Pupille {
     // ends the game in place, where its rules can be checked.
     await page.goto('about:blank');
     await page.goto(adresse(index, `?graine=${this.graine}`));
-    await page.waitForFunction(() => document.activeElement?.id === 'depart');
+    await page.waitForFunction(() => window.Module?.calledRun && document.activeElement?.id === 'depart');
     await page.addScriptTag({ path: script });
     verifie(await page.evaluate((r) => pupille.demarrer(r), this.reprise));
   }

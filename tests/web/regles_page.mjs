@@ -25,7 +25,7 @@ async function ouvrir(recherche) {
   const page = await navigateur.newPage();
   await page.setViewport(vueDuDessin);
   await page.goto(adresse(index, recherche));
-  await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
   return page;
 }
 
@@ -154,7 +154,7 @@ async function adieux() {
   // A tab with a history of its own, which no browser lets a page close.
   await page.goto('about:blank');
   await page.goto(adresse(index));
-  await attendreEtat(page, (e) => e.focus === 'depart', 'the page to start');
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
   await page.click('#quit');
   const fin = await page.evaluate(() => {
     const p = document.querySelector('#surface .fin');

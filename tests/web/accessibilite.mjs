@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page checked by axe-core, a tool that nobody here wrote, with every rule it
+// runs by default (best practices included): at the idle screen, in a question to
+// place, in a question to read, and with a message box up.
+//   node accessibilite.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { adresse, lancer } from './navigateur.mjs';
+import { attendreEtat, textes, vueDuDessin } from './page_jeu.mjs';
+
+const [nom, index] = process.argv.slice(2);
+const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const navigateur = await lancer(nom);
+const page = await navigateur.newPage();
+await page.setViewport(vueDuDessin);
+
+async function violations(ou) {
+  await page.addScriptTag({ path: axe });
+  const v = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((r) => `${r.id} (${r.impact}): ${r.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  assert.deepEqual(v, [], `${nom}, ${ou}: axe-core's violations`);
+  console.log(`${nom}, ${ou}: no violation`);
+}
+
+// A page whose first question asks what the predicate wants.
+async function question(consigne) {
+  for (let graine = 1; ; ++graine) {
+    await page.goto(adresse(index, `?graine=${graine}`));
+    await attendreEtat(page, (e) => e.pret, 'the page to start');
+    await page.click('#depart');
+    const e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
+    if (e.consigne === consigne) return;
+  }
+}
+
+try {
+  await page.goto(adresse(index));
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
+  await violations('the idle screen');
+  await question(textes.lire);
+  await violations('a question to read');
+  await question(textes.placer);
+  await violations('a question to place');
+  // Point A left at the line's start is never precise enough.
+  await page.click('#valid');
+  await attendreEtat(page, (e) => e.boite !== null, 'a box');
+  await violations('a message box up');
+} catch (erreur) {
+  console.error(erreur.message);
+  process.exitCode = 1;
+} finally {
+  await navigateur.close();
+}

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page kept for offline use, in one browser. From file:// nothing changes: no
+// worker, no manifest, no error, and its versioned script loads. Served by a web
+// space, the service worker takes the page at its first visit and keeps the
+// folder's own files and nothing else; with the network cut, the server stopped or
+// hanging, the next visit shows the idle screen and a whole question plays; a new
+// build served is the page shown at the very next visit, with its own script, and
+// its worker's cache replaces the old one while a series goes on in a tab opened
+// before; two copies of the game on one web space keep their caches apart; a file
+// that the web space sends elsewhere leaves the worker with nothing kept.
+//   node hors_ligne.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { adresse, lancer } from './navigateur.mjs';
+import { attendre, attendreEtat, etat, positionDe, texteValeur, textes } from './page_jeu.mjs';
+import { servir } from './serveur.mjs';
+
+const [nom, index] = process.argv.slice(2);
+const dossier = dirname(index);
+const travailleur = 'hors-ligne.js';
+const versionDe = (d) => /const version = '([0-9a-f]+)';/.exec(readFileSync(join(d, travailleur), 'utf8'))[1];
+const version = versionDe(dossier);
+const navigateur = await lancer(nom);
+const racines = [];
+const sites = [];
+const erreurs = [];
+
+// A web space's folder: the game's folder under each path given, and files that
+// are not the game's beside it and at the root.
+function racineDeSite(chemins = ['korvelane']) {
+  const racine = mkdtempSync(join(tmpdir(), 'korvelane-site-'));
+  racines.push(racine);
+  writeFileSync(join(racine, 'autre.txt'), 'autre');
+  for (const chemin of chemins) {
+    cpSync(dossier, join(racine, chemin), { recursive: true });
+    writeFileSync(join(racine, chemin, 'autre.txt'), 'autre');
+  }
+  return racine;
+}
+
+// As a plain static web space: a month-old file would pass for fresh in an HTTP cache.
+async function site(racine) {
+  const s = await servir(racine, { statique: true });
+  sites.push(s);
+  return s;
+}
+
+// The same folder as another build: another version, in the page and in its
+// worker alike.
+function autreBuild(jeu) {
+  const ancienne = versionDe(jeu);
+  const nouvelle = createHash('sha256').update(ancienne).digest('hex').slice(0, ancienne.length);
+  for (const fichier of ['index.html', travailleur]) {
+    const texte = readFileSync(join(jeu, fichier), 'utf8');
+    assert.ok(texte.includes(ancienne), `${fichier} names its version`);
+    writeFileSync(join(jeu, fichier), texte.replaceAll(ancienne, nouvelle));
+  }
+  return nouvelle;
+}
+
+// What the worker must keep: every file of the built folder but the worker itself,
+// the script by its version.
+function gardes(base, v = version) {
+  return readdirSync(dossier).filter((f) => f !== travailleur)
+    .map((f) => base + (f === 'korvelane.js' ? `${f}?v=${v}` : f)).sort();
+}
+const nomDuCache = (base, v = version) => `korvelane ${base} ${v}`;
+
+async function ouvrir(url) {
+  const page = await navigateur.newPage();
+  page.on('pageerror', (e) => erreurs.push(`${url}: ${e}`));
+  await page.goto(url);
+  const e = await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `the idle screen at ${url}`, 20000);
+  assert.deepEqual(e.visibles.sort(), ['depart', 'quit', 'welcome']);
+  return page;
+}
+
+const scriptDuJeu = (page) => page.evaluate(() => [...document.scripts].map((s) => s.src).filter((s) => s).join());
+
+// Once the page's load has passed, which its registration waits for.
+function travailleurDeLaPage(page) {
+  return page.evaluate(async () => {
+    await new Promise((fini) => (document.readyState === 'complete' ? fini() : addEventListener('load', fini)));
+    await new Promise((fini) => setTimeout(fini, 200));
+    const sw = navigator.serviceWorker;
+    return {
+      controleur: sw?.controller?.scriptURL ?? null,
+      inscriptions: sw ? await sw.getRegistrations().then((r) => r.length, () => 0) : 0,
+      liens: [...document.querySelectorAll('link[rel="manifest"], link[rel="apple-touch-icon"]')]
+        .map((l) => l.getAttribute('href')).sort(),
+    };
+  });
+}
+
+// The first visit: the page from the network, then its worker, which takes it.
+async function premiereVisite(s, chemin = 'korvelane/') {
+  const page = await ouvrir(s.adresse(chemin));
+  const controle = await page.evaluate(async () => {
+    const inscription = await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
+    return { portee: inscription.scope, script: navigator.serviceWorker.controller.scriptURL };
+  });
+  assert.deepEqual(controle, { portee: s.adresse(chemin), script: s.adresse(chemin) + travailleur });
+  return page;
+}
+
+function contenuDesCaches(page) {
+  return page.evaluate(async () => {
+    const contenu = {};
+    for (const n of await caches.keys()) {
+      contenu[n] = (await (await caches.open(n)).keys()).map((r) => r.url).sort();
+    }
+    return contenu;
+  });
+}
+
+async function attendreLesCaches(page, attendu, quoi) {
+  const fin = Date.now() + 10000;
+  let contenu;
+  while (Date.now() < fin) {
+    contenu = await contenuDesCaches(page);
+    if (Object.keys(contenu).sort().join() === Object.keys(attendu).sort().join()) break;
+    await attendre(50);
+  }
+  assert.deepEqual(contenu, attendu, quoi);
+}
+
+// From "Nouvelle série", the first question answered right, by keys and typing.
+async function jouerUneQuestion(page) {
+  await page.click('#depart');
+  const e = await attendreEtat(page, (x) => x.visibles.includes('valid'), 'the first question');
+  if (e.consigne === textes.placer) {
+    const cible = positionDe(Math.round(parseFloat(e.absc.replace(',', '.')) * 10));
+    await page.focus('#potard');
+    await page.keyboard.press(cible > 450 ? 'End' : 'Home');
+    let p = (await etat(page)).position;
+    for (; Math.abs(cible - p) >= 2; p += cible > p ? 2 : -2) {
+      await page.keyboard.press(cible > p ? 'PageDown' : 'PageUp');
+    }
+    if (p !== cible) {
+      await page.keyboard.press(cible > p ? 'ArrowDown' : 'ArrowUp');
+    }
+    assert.equal((await etat(page)).position, cible);
+  } else {
+    await page.click('#rep');
+    await page.keyboard.type(texteValeur((e.gauchePt - 502) / 20));
+  }
+  await page.click('#valid');
+  await attendreEtat(page, (x) => x.jarre === 1 && x.boite === null, 'the answer judged right');
+}
+
+// From a USB stick: no worker, no manifest, and no error in the console (a
+// manifest asked for from file:// is one in Chromium).
+async function depuisUnFichier() {
+  const journal = [];
+  const page = await navigateur.newPage();
+  if (nom !== 'webkit') {
+    page.on('console', (m) => { if (m.type() === 'error') journal.push(m.text()); });
+  }
+  page.on('pageerror', (e) => erreurs.push(`file: ${e}`));
+  await page.goto(adresse(index));
+  await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), 'the idle screen from file://');
+  assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), 'the script by its version');
+  assert.deepEqual(await travailleurDeLaPage(page), { controleur: null, inscriptions: 0, liens: [] });
+  await jouerUneQuestion(page);
+  assert.deepEqual(journal, [], 'errors in the console from file://');
+}
+
+// The first visit keeps the folder's files, the links to the manifest and the
+// home-screen icon are there; a second visit takes the page from the network and
+// the rest from the cache; other files of the same origin, in the worker's scope
+// or not, go to the network and are never kept.
+async function ceQueGardeLeTravailleur() {
+  const s = await site(racineDeSite());
+  const base = s.adresse('korvelane/');
+  const page = await premiereVisite(s);
+  const attendu = { [nomDuCache(base)]: gardes(base) };
+  assert.deepEqual(await contenuDesCaches(page), attendu);
+  const { liens } = await travailleurDeLaPage(page);
+  assert.deepEqual(liens, ['icone-180.png', 'korvelane.webmanifest']);
+
+  let avant = s.demandes.length;
+  await ouvrir(base);
+  const duJeu = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
+  assert.ok(duJeu.includes('/korvelane/'), 'the page from the network');
+  assert.deepEqual(duJeu.filter((d) => !['/korvelane/', `/korvelane/${travailleur}`].includes(d)), [],
+    'the folder\'s other files from the cache');
+
+  for (const autre of ['korvelane/autre.txt', 'autre.txt', 'korvelane/korvelane.js', 'korvelane/icone-192.png?autre']) {
+    avant = s.demandes.length;
+    await page.goto(s.adresse(autre));
+    assert.ok(s.demandes.slice(avant).includes('/' + autre), `${autre} from the network`);
+  }
+  await page.goto(base);
+  assert.deepEqual(await contenuDesCaches(page), attendu, 'nothing more kept');
+}
+
+// Each way the network goes, and what of the game's folder may still reach the
+// server: the next visit is served by the worker, and plays.
+const pageEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`];
+const coupures = {
+  'the server stopped': { couper: (s) => s.fermer(), atteintes: [] },
+  // The page after the worker's wait for a network that does not answer.
+  'the server hanging': { couper: (s) => s.suspendre(), atteintes: pageEtTravailleur },
+};
+if (nom === 'chromium') {
+  // DevTools' own offline mode, in the page's tab and in its worker.
+  coupures['the network cut'] = {
+    couper: async () => {
+      const cibles = navigateur.targets().filter((t) => ['page', 'service_worker'].includes(t.type()));
+      for (const cible of cibles) {
+        const session = await cible.createCDPSession();
+        await session.send('Network.enable');
+        await session.send('Network.emulateNetworkConditions',
+          { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+      }
+    },
+    atteintes: [],
+  };
+}
+
+async function horsLigne(coupure, { couper, atteintes }) {
+  const s = await site(racineDeSite());
+  const base = s.adresse('korvelane/');
+  await premiereVisite(s);
+  await couper(s);
+  const avant = s.demandes.length;
+  const page = await ouvrir(base);
+  assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), `${coupure}: the kept page and script`);
+  await jouerUneQuestion(page);
+  const servies = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
+  assert.deepEqual(servies.filter((d) => !atteintes.includes(d)), [], `${coupure}: what reached the server`);
+}
+
+// A new build served: the page shown at the next visit is the new one, with its
+// own script from the network; its worker's cache replaces the old one; a series
+// begun in a tab opened before goes on, and no page is loaded again. The old
+// build's files are a month old, as on a web space, so that an HTTP cache would
+// think them fresh.
+async function nouveauBuild() {
+  const ancienne = racineDeSite();
+  const mois = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  for (const f of readdirSync(join(ancienne, 'korvelane'))) utimesSync(join(ancienne, 'korvelane', f), mois, mois);
+  const nouvelle = racineDeSite();
+  const v = autreBuild(join(nouvelle, 'korvelane'));
+  const s = await site(ancienne);
+  const base = s.adresse('korvelane/');
+  const premiere = await premiereVisite(s);
+  await premiere.click('#depart');
+  const enCours = await attendreEtat(premiere, (x) => x.visibles.includes('valid'), 'a series begun');
+
+  s.changerDeDossier(nouvelle);
+  const avant = s.demandes.length;
+  const page = await ouvrir(base);
+  assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${v}`), 'the new page at the next visit');
+  assert.ok(s.demandes.slice(avant).includes(`/korvelane/korvelane.js?v=${v}`), 'its script from the network');
+  await attendreLesCaches(page, { [nomDuCache(base, v)]: gardes(base, v) }, 'the new cache alone');
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL), base + travailleur);
+  assert.deepEqual(s.demandes.slice(avant).filter((d) => d === '/korvelane/'), ['/korvelane/'], 'no page loaded again');
+  const apres = await etat(premiere);
+  assert.deepEqual([apres.consigne, apres.absc, apres.gauchePt, apres.visibles.sort()],
+    [enCours.consigne, enCours.absc, enCours.gauchePt, enCours.visibles.sort()], 'the series goes on');
+
+  await s.fermer();
+  const horsLigne = await ouvrir(base);
+  assert.ok((await scriptDuJeu(horsLigne)).endsWith(`/korvelane.js?v=${v}`), 'the new build kept');
+}
+
+// A web space that sends one of the folder's files elsewhere: the worker keeps
+// nothing, takes no page, and the game plays all the same.
+async function unFichierAilleurs() {
+  const s = await site(racineDeSite());
+  s.rediriger('/korvelane/OFL-ComicNeue.txt', '/autre.txt');
+  const page = await ouvrir(s.adresse('korvelane/'));
+  // The page's own registration fails and is gone at once: the same one, asked for
+  // again, is watched to its end.
+  const fin = await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.register('hors-ligne.js', { updateViaCache: 'none' });
+    const travailleur = r.installing ?? r.waiting ?? r.active;
+    while (!['redundant', 'activated'].includes(travailleur.state)) {
+      await new Promise((fini) => travailleur.addEventListener('statechange', fini, { once: true }));
+    }
+    return { etat: travailleur.state, controleur: navigator.serviceWorker.controller !== null };
+  });
+  assert.deepEqual(fin, { etat: 'redundant', controleur: false });
+  assert.deepEqual(await contenuDesCaches(page), {});
+  assert.ok(s.demandes.includes('/korvelane/OFL-ComicNeue.txt'), 'the file was asked for');
+  await jouerUneQuestion(page);
+}
+
+// Two classes' copies of the game on one web space, of two builds: each worker
+// keeps its own files and leaves the other's cache alone.
+async function deuxCopies() {
+  const chemins = ['classe-a/korvelane', 'classe-b/korvelane'];
+  const racine = racineDeSite(chemins);
+  const v = autreBuild(join(racine, chemins[1]));
+  const s = await site(racine);
+  const [a, b] = chemins.map((c) => s.adresse(`${c}/`));
+  await premiereVisite(s, 'classe-a/korvelane/');
+  const page = await premiereVisite(s, 'classe-b/korvelane/');
+  assert.deepEqual(await contenuDesCaches(page), { [nomDuCache(a)]: gardes(a), [nomDuCache(b, v)]: gardes(b, v) });
+}
+
+const cas = {
+  'from file://': depuisUnFichier,
+  'what the worker keeps': ceQueGardeLeTravailleur,
+  ...Object.fromEntries(Object.entries(coupures).map(([c, coupure]) => [`offline, ${c}`, () => horsLigne(c, coupure)])),
+  'a new build served': nouveauBuild,
+  'two copies on one web space': deuxCopies,
+  'a file sent elsewhere': unFichierAilleurs,
+};
+
+try {
+  for (const [quoi, verifier] of Object.entries(cas)) {
+    await verifier();
+    console.log(`${nom}: ${quoi}`);
+  }
+  assert.deepEqual(erreurs, [], 'errors in the pages');
+} catch (e) {
+  console.error(e);
+  process.exitCode = 1;
+} finally {
+  await navigateur.close();
+  await Promise.all(sites.map((s) => s.fermer()));
+  racines.forEach((r) => rmSync(r, { recursive: true, force: true }));
+}

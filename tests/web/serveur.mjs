@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A small web space on 127.0.0.1 for the tests that need the page served rather
+// than opened from a file: the folder's files, nothing else, and every address
+// asked for noted. The game's script can be held back on request until the test
+// lets it go; the web space can be told to serve another folder, to send an
+// address elsewhere, to hang without answering (a Wi-Fi that has lost its way),
+// or to stop. Each file is to be checked again at each use (no-cache), or, as by
+// a plain static web space (statique), gives only its date, from which a browser
+// may judge it fresh for a while.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves dossier; a request whose path retenir(path) accepts waits for lacher().
+export async function servir(dossier, { retenir = () => false, statique = false } = {}) {
+  let servi = normalize(dossier);
+  let suspendu = false;
+  const redirections = new Map();
+  const demandes = [];
+  let lacher;
+  let retenue = new Promise((r) => { lacher = r; });
+  const serveur = createServer(async (requete, reponse) => {
+    demandes.push(requete.url);
+    // Never answered: the connection goes when the server stops.
+    if (suspendu) return;
+    const chemin = decodeURIComponent(new URL(requete.url, 'http://x').pathname);
+    if (redirections.has(chemin)) {
+      reponse.writeHead(302, { Location: redirections.get(chemin) }).end();
+      return;
+    }
+    const fichier = normalize(join(servi, chemin.endsWith('/') ? chemin + 'index.html' : chemin));
+    if (!fichier.startsWith(servi)) {
+      reponse.writeHead(403).end();
+      return;
+    }
+    if (retenir(chemin)) await retenue;
+    try {
+      const [contenu, etat] = await Promise.all([readFile(fichier), stat(fichier)]);
+      const enTetes = { 'Content-Type': types[extname(fichier)] ?? 'application/octet-stream',
+        'Last-Modified': etat.mtime.toUTCString() };
+      if (!statique) enTetes['Cache-Control'] = 'no-cache';
+      reponse.writeHead(200, enTetes).end(contenu);
+    } catch {
+      reponse.writeHead(404).end();
+    }
+  });
+  await new Promise((r) => serveur.listen(0, '127.0.0.1', r));
+  return {
+    adresse: (chemin = '') => `http://127.0.0.1:${serveur.address().port}/${chemin}`,
+    demandes,
+    lacher: () => lacher(),
+    // Holds back the next requests again.
+    retenirEncore: () => { retenue = new Promise((r) => { lacher = r; }); },
+    changerDeDossier: (autre) => { servi = normalize(autre); },
+    rediriger: (de, vers) => { redirections.set(de, vers); },
+    suspendre: () => { suspendu = true; },
+    // Every connection refused from then on, as by a network gone.
+    fermer: () => new Promise((r) => { serveur.closeAllConnections(); serveur.close(r); }),
+  };
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "couleur.h"
+#include "disposition.h"
+#include "echelle.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the page makes of a control, as plain data: the game makes it in the DOM
+// when it first needs it, and the build writes the first screen's controls in the
+// page's HTML, so that both stand, look and read alike.
+struct ElementDeControle {
+    using Paires = std::vector<std::pair<std::string, std::string>>;
+    std::string balise;
+    // Attributes in the order written, id first.
+    Paires attributs;
+    // Inline style, by CSS property name.
+    Paires styles;
+    std::string texte;
+    // The gauge's filling, in percent of its height; absent elsewhere.
+    int remplissage = -1;
+};
+
+// The state a control shows when it is made: where the game has moved it, and
+// what the slider, the disc and the gauge hold.
+struct EtatDesControles {
+    int gauche = 0;
+    bool visible = false;
+    int potard = 0;
+    jeu::Couleur disque{};
+    int jarre = 0;
+};
+
+// The controls in the surface's order: pictures and labels in drawing order, then
+// the windowed controls, above them, in tab order so that Tab follows it.
+std::array<jeu::Controle, jeu::tousLesControles.size()> ordreDansLaSurface();
+
+ElementDeControle elementDe(const jeu::Disposition& d, const EtatDesControles& etat);
+
+// The control's HTML, its texts and attributes escaped.
+std::string enHtml(const ElementDeControle& e);
+
+// The native range input draws its thumb and track in about 20 pixels; at the
+// designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
+inline constexpr int hauteurPotard = 24;
+
+// What the page shows in place of the game where the screen is too small.
+inline constexpr std::string_view avisTropPetit =
+    "L'écran est trop petit pour jouer : tournez l'appareil ou agrandissez la fenêtre.";
+
+std::string px(int n);
+std::string couleurCss(jeu::Couleur c);

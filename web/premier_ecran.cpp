@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "premier_ecran.h"
+
+#include "cadrage.h"
+#include "element_controle.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// Read back in the page as the same double.
+std::string nombre(double x) {
+    std::array<char, 32> texte{};
+    std::snprintf(texte.data(), texte.size(), "%.17g", x);
+    return texte.data();
+}
+
+} // namespace
+
+std::string premierEcran() {
+    std::string html = "<main id=\"jeu\" data-largeur=\"" +
+                       std::to_string(jeu::tailleDuDessin.largeur) + "\" data-hauteur=\"" +
+                       std::to_string(jeu::tailleDuDessin.hauteur) + "\" data-plancher=\"" +
+                       nombre(jeu::echelleMinimumDeLaPage) + "\">\n<h1 class=\"cache\">" +
+                       std::string(jeu::titreFenetre) + "</h1>\n<div id=\"surface\">\n";
+    for (const jeu::Controle c : ordreDansLaSurface()) {
+        const jeu::Disposition& d = jeu::dispositionDe(c);
+        if (d.visibleAuDepart) {
+            html += enHtml(elementDe(d, {.gauche = d.place.gauche,
+                                         .visible = true,
+                                         .potard = jeu::potardMin,
+                                         .disque = jeu::rouge,
+                                         .jarre = 0})) +
+                    "\n";
+        }
+    }
+    return html + "</div>\n<p id=\"avis\" class=\"avis\" hidden>" + std::string(avisTropPetit) +
+           "</p>\n</main>";
+}

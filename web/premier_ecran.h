@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+// The idle screen as the page's HTML, written at build time from the layout
+// table so that the browser paints it before any script runs: the main landmark
+// with the game's name as its hidden heading, the surface holding the controls
+// shown at start-up as the game would make them, and the notice for a screen too
+// small. The surface's size and the lowest scale travel as data attributes of
+// the landmark, for the inline script that fits it to the window.
+std::string premierEcran();
