@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -19,9 +18,12 @@ using jeu::Controle;
 
 // The opening tag of the element with that id, or "" when the HTML has none.
 std::string baliseDe(const std::string& html, std::string_view id) {
-    const std::regex motif("<[a-z]+ id=\"" + std::string(id) + "\"[^>]*>");
-    std::smatch m;
-    return std::regex_search(html, m, motif) ? m.str() : "";
+    const auto attribut = html.find(" id=\"" + std::string(id) + "\"");
+    if (attribut == std::string::npos) {
+        return "";
+    }
+    const auto debut = html.rfind('<', attribut);
+    return html.substr(debut, html.find('>', attribut) + 1 - debut);
 }
 
 TEST(PremierEcran, holdsTheControlsShownAtStartUpAndNoOther) {
