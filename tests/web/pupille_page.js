@@ -498,6 +498,10 @@ window.pupille = (() => {
 
   // --- The gestures by real input, played by the driver ---------------------
 
+  // Anywhere in the viewport, which a gesture of another screen may have made smaller
+  // than the game's own size: the driver refuses a point outside it.
+  const auHasardDansLaVue = () => [entier(document.documentElement.clientWidth), entier(document.documentElement.clientHeight)];
+
   function planReel(e) {
     const { g, boutons } = gestesPossibles(e);
     if (!e.termine) g.push([2, 'balayer'], [2, 'densite'], [2, 'ecran']);
@@ -507,7 +511,7 @@ window.pupille = (() => {
     case 'clic':
       return boutons.length ? { geste, clic: centre(parmi(boutons)) } : { geste };
     case 'clic au hasard':
-      return { geste, clic: [entier(985), entier(609)] };
+      return { geste, clic: auHasardDansLaVue() };
     case 'touche':
       return { geste, touches: [parmi([...touchesAuHasard, 'Tab', 'Tab', 'Shift+Tab'])] };
     case 'quitter':
@@ -525,7 +529,7 @@ window.pupille = (() => {
     }
     case 'balayer':
       // The mouse dragged across the texts and pictures, as a pupil sweeps the screen.
-      return { geste, glisser: [[entier(985), entier(609)], [entier(985), entier(609)], 2 + entier(6)] };
+      return { geste, glisser: [auHasardDansLaVue(), auHasardDansLaVue(), 2 + entier(6)] };
     case 'densite':
       return { geste, densite: parmi([1, 60 / 55, 1.2, 4 / 3, 1.5, 1.6, 2]) };
     case 'ecran':
