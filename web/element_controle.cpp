@@ -28,7 +28,8 @@ ElementDeControle::Paires attributsDuGenre(const jeu::Disposition& d,
     case jeu::Genre::image:
         return {{"class", "image"}, {"role", "img"}};
     case jeu::Genre::etiquette:
-        return {{"class", d.coupure > 0 ? "etiquette coupee" : "etiquette"}};
+        return {{"class", std::string("etiquette") + (d.coupure > 0 ? " coupee" : "") +
+                              (peutCouvrirUneImage(d, jeu::disposition) ? " opaque" : "")}};
     case jeu::Genre::forme:
         // Its colour is all it says: its name says it in words.
         return {{"class", "disque"},
@@ -103,6 +104,15 @@ std::array<jeu::Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
     std::stable_sort(ordre.begin(), ordre.end(),
                      [&](jeu::Controle a, jeu::Controle b) { return rang(a) < rang(b); });
     return ordre;
+}
+
+bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
+                         std::span<const jeu::Disposition> controles) {
+    const auto basDe = [](const jeu::Rectangle& r) { return r.haut + r.hauteur; };
+    return std::any_of(controles.begin(), controles.end(), [&](const jeu::Disposition& d) {
+        return (d.genre == jeu::Genre::image || d.genre == jeu::Genre::forme) &&
+               d.place.haut < basDe(etiquette.place) && etiquette.place.haut < basDe(d.place);
+    });
 }
 
 std::string px(int n) {

@@ -8,6 +8,7 @@
 #include "echelle.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,12 +44,24 @@ std::array<jeu::Controle, jeu::tousLesControles.size()> ordreDansLaSurface();
 
 ElementDeControle elementDe(const jeu::Disposition& d, const EtatDesControles& etat);
 
+// Whether a label may lie over one of the pictures, which the page draws beneath
+// the controls: only there does its fill of the window's colour show, and it is
+// given only there: Chromium's first frame takes longer with text over a box of
+// its own colour than over the page. Pictures move only sideways, and a
+// label grows only sideways with its text: it can cover a picture only if their
+// rows meet.
+bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
+                         std::span<const jeu::Disposition> controles);
+
 // The control's HTML, its texts and attributes escaped.
 std::string enHtml(const ElementDeControle& e);
 
 // The native range input draws its thumb and track in about 20 pixels; at the
 // designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).
 inline constexpr int hauteurPotard = 24;
+
+// The control with the focus at start-up: Enter or Space starts a series.
+inline constexpr jeu::Controle focusAuDepart = jeu::Controle::depart;
 
 // What the page shows in place of the game where the screen is too small.
 inline constexpr std::string_view avisTropPetit =

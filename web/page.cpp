@@ -54,7 +54,7 @@ public:
         // series. The first screen gave it already, and the pupil may have moved it.
         const val actif = val::global("document")["activeElement"];
         if (actif.isNull() || actif.strictlyEquals(val::global("document")["body"])) {
-            fm_.element(jeu::Controle::depart).call<void>("focus");
+            fm_.element(focusAuDepart).call<void>("focus");
         }
         poserIcone(val::global("document"));
         rejouerLesClicsDuPremierEcran();

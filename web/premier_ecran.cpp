@@ -29,12 +29,17 @@ std::string premierEcran() {
     for (const jeu::Controle c : ordreDansLaSurface()) {
         const jeu::Disposition& d = jeu::dispositionDe(c);
         if (d.visibleAuDepart) {
-            html += enHtml(elementDe(d, {.gauche = d.place.gauche,
-                                         .visible = true,
-                                         .potard = jeu::potardMin,
-                                         .disque = jeu::rouge,
-                                         .jarre = 0})) +
-                    "\n";
+            ElementDeControle e = elementDe(d, {.gauche = d.place.gauche,
+                                                .visible = true,
+                                                .potard = jeu::potardMin,
+                                                .disque = jeu::rouge,
+                                                .jarre = 0});
+            // Given by the browser as it paints, where a script's focus() would
+            // make it lay the page out first.
+            if (c == focusAuDepart) {
+                e.attributs.emplace_back("autofocus", "");
+            }
+            html += enHtml(e) + "\n";
         }
     }
     return html + "</div>\n<p id=\"avis\" class=\"avis\" hidden>" + std::string(avisTropPetit) +

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <string>
 
 namespace {
@@ -59,6 +62,47 @@ TEST(PremierEcran, inTheSurfaceOrderWithinTheMainLandmark) {
     EXPECT_NE(html.find("<p id=\"avis\" class=\"avis\" hidden>" + std::string(avisTropPetit)),
               std::string::npos);
 }
+
+TEST(PremierEcran, givesTheFocusToTheStartButtonAlone) {
+    const std::string html = premierEcran();
+    const auto autofocus = html.find(" autofocus");
+    ASSERT_NE(autofocus, std::string::npos);
+    EXPECT_EQ(html.find(" autofocus", autofocus + 1), std::string::npos);
+    EXPECT_NE(baliseDe(html, jeu::nomControle(focusAuDepart)).find(" autofocus=\"\""),
+              std::string::npos);
+}
+
+struct CasCouverture {
+    const char* cas;
+    jeu::Genre genre;
+    jeu::Rectangle place;
+    bool couvre;
+};
+
+class PeutCouvrirUneImage : public testing::TestWithParam<CasCouverture> {};
+
+// A label on rows 100 to 122, far to the left of everything: only rows count.
+TEST_P(PeutCouvrirUneImage, whereTheirRowsMeet) {
+    const CasCouverture& c = GetParam();
+    const jeu::Disposition etiquette{
+        .controle = Controle::consigne, .genre = jeu::Genre::etiquette, .place = {0, 100, 50, 23}};
+    const std::array controles{
+        etiquette, jeu::Disposition{.controle = Controle::dg, .genre = c.genre, .place = c.place}};
+    EXPECT_EQ(peutCouvrirUneImage(etiquette, controles), c.couvre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PeutCouvrirUneImage,
+    testing::Values(CasCouverture{"overlapping", jeu::Genre::image, {500, 110, 9, 41}, true},
+                    CasCouverture{"the disc", jeu::Genre::forme, {500, 90, 25, 11}, true},
+                    CasCouverture{"just above", jeu::Genre::image, {500, 77, 9, 23}, false},
+                    CasCouverture{"just below", jeu::Genre::image, {500, 123, 9, 41}, false},
+                    CasCouverture{"a button", jeu::Genre::bouton, {500, 100, 121, 33}, false}),
+    [](const testing::TestParamInfo<CasCouverture>& i) {
+        std::string nom = i.param.cas;
+        std::replace(nom.begin(), nom.end(), ' ', '_');
+        return nom;
+    });
 
 struct CasElement {
     Controle controle;
