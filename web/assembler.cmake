@@ -3,7 +3,7 @@
 
 # Writes a page from page.html.in, with the font inlined as base64, the first
 # screen's HTML, and the script that the page loads.
-#   cmake -DGABARIT=page.html.in -DPOLICE=font.woff2 [-DPREMIER_ECRAN=premier_ecran.html]
+#   cmake -DGABARIT=page.html.in -DPOLICE=font.otf [-DPREMIER_ECRAN=premier_ecran.html]
 #         -DSCRIPT=x.js -DSORTIE=index.html -P assembler.cmake
 execute_process(COMMAND base64 -w0 ${POLICE} OUTPUT_VARIABLE POLICE_BASE64 COMMAND_ERROR_IS_FATAL ANY)
 if(PREMIER_ECRAN)

@@ -16,7 +16,9 @@ import { lancer, adresse } from '../../tests/web/navigateur.mjs';
 import { servir } from '../../tests/web/serveur.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
-const fois = Number(process.env.FOIS || 15);
+const fois = Number(process.env.FOIS || 40);
+// Runs of slider steps, each beside a run on the bare input.
+const paires = 9;
 const navigateur = await lancer('chromium');
 // The browser gives times to a tenth of a millisecond, about the length of one
 // step: the median of such steps says little, their mean says more. The slowest
@@ -24,12 +26,20 @@ const navigateur = await lancer('chromium');
 const moyenneTronquee = (l) => { const t = [...l].sort((a, b) => a - b).slice(0, Math.ceil(l.length * 0.9)); return t.reduce((a, b) => a + b, 0) / t.length; };
 const mediane = (l) => { const t = [...l].sort((a, b) => a - b); const m = t.length >> 1; return t.length % 2 ? t[m] : (t[m - 1] + t[m]) / 2; };
 
-// From navigation to the first contentful paint, as the browser reports it; for
-// the game also, from the hooks that its script's runtime calls, when the game's
-// script has loaded, when its code is compiled and ready, and when its start-up
-// has run and it takes input.
+// From navigation to the first contentful paint, as the browser reports it, and
+// to the first paint of the page's largest text in its font: Chromium counts as
+// contentful a text still waiting for its web font, painted blank, which the
+// floor's text is at its first paint. For the game also, from the hooks that its
+// script's runtime calls, when the game's script has loaded, when its code is
+// compiled and ready, and when its start-up has run and it takes input.
 async function demarrage(navigateur, fichier, jeu) {
   const page = await navigateur.newPage();
+  await page.evaluateOnNewDocument(() => {
+    new PerformanceObserver((liste, observateur) => {
+      performance.mark('texte', { startTime: liste.getEntries()[0].startTime });
+      observateur.disconnect();
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  });
   if (jeu) {
     await page.evaluateOnNewDocument(() => {
       window.Module = {
@@ -44,12 +54,13 @@ async function demarrage(navigateur, fichier, jeu) {
     const voir = () => {
       const peinture = performance.getEntriesByName('first-contentful-paint')[0];
       const pret = performance.getEntriesByName('pret')[0];
-      if (!peinture || (attendrePret && !pret)) {
+      const texte = performance.getEntriesByName('texte')[0];
+      if (!peinture || !texte || (attendrePret && !pret)) {
         setTimeout(voir, 5);
         return;
       }
       const marque = (nom) => performance.getEntriesByName(nom)[0]?.startTime;
-      r({ peinture: peinture.startTime, script: marque('script'), code: marque('code'), pret: marque('pret') });
+      r({ peinture: peinture.startTime, texte: texte.startTime, script: marque('script'), code: marque('code'), pret: marque('pret') });
     };
     voir();
   }), jeu);
@@ -154,20 +165,21 @@ async function secondesVisitesHorsLigne() {
 const demarrages = {};
 for (const nom of ['chromium', 'firefox']) {
   const nav = nom === 'chromium' ? navigateur : await lancer('firefox');
-  const d = { jeu: [], accueil: [], r: [], pret: [], rPret: [], script: [], code: [] };
+  const d = { jeu: [], accueil: [], r: [], texteJeu: [], texteAccueil: [], rTexte: [], pret: [], rPret: [], script: [], code: [] };
   await demarrage(nav, jeu, true);
   await demarrage(nav, accueil, false);
   for (let i = 0; i < fois; ++i) {
     const a = await demarrage(nav, jeu, true);
     const b = await demarrage(nav, accueil, false);
     d.jeu.push(a.peinture); d.accueil.push(b.peinture); d.r.push(a.peinture / b.peinture);
+    d.texteJeu.push(a.texte); d.texteAccueil.push(b.texte); d.rTexte.push(a.texte / b.texte);
     d.pret.push(a.pret); d.rPret.push(a.pret / b.peinture); d.script.push(a.script); d.code.push(a.code);
   }
   if (nav !== navigateur) await nav.close();
   demarrages[nom] = d;
 }
 const p = { jeu: [], nu: [], r: [] };
-for (let i = 0; i < 5; ++i) {
+for (let i = 0; i < paires; ++i) {
   const a = await pas(jeu, placer);
   const b = await pas(potard, async () => {});
   p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
@@ -179,7 +191,7 @@ await navigateur.close();
 // made precise to the microsecond, where pages get the millisecond by default.
 const firefox = await lancer('firefox', { preferences: { 'privacy.reduceTimerPrecision': false } });
 const pf = { jeu: [], nu: [], r: [] };
-for (let i = 0; i < 5; ++i) {
+for (let i = 0; i < paires; ++i) {
   const a = await pas(jeu, placer, firefox);
   const b = await pas(potard, async () => {}, firefox);
   pf.jeu.push(a); pf.nu.push(b); pf.r.push(a / b);
@@ -188,13 +200,14 @@ await firefox.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
 const ms = (x) => x.toFixed(2);
-console.log(`KORVELANE browser edition, headless Chromium and Firefox; ${fois} start-ups of each, 5 x 200 slider steps.`);
+console.log(`KORVELANE browser edition, headless Chromium and Firefox; ${fois} start-ups of each, ${paires} x 200 slider steps.`);
 console.log(`load average: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
 ligne('measure', 'page', 'floor', 'ratio', 'target', 'met');
 ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 150', taille / 1024 <= 150 ? 'yes' : 'NO');
 for (const [nom, d] of Object.entries(demarrages)) {
   const r = mediane(d.r);
   ligne(`${nom}: navigation to first paint, median (ms)`, ms(mediane(d.jeu)), ms(mediane(d.accueil)), r.toFixed(3), '<= 1.10', r <= 1.1 ? 'yes' : 'NO');
+  ligne(`${nom}: to the texts in their font, median (ms)`, ms(mediane(d.texteJeu)), ms(mediane(d.texteAccueil)), mediane(d.rTexte).toFixed(3), '-', '-');
   ligne(`${nom}: navigation to ready for input, median (ms)`, ms(mediane(d.pret)), ms(mediane(d.accueil)), mediane(d.rPret).toFixed(3), '-', '-');
   console.log(`  (${nom}, where the time to ready goes, medians: game's script loaded and run at ${ms(mediane(d.script))} ms, its code compiled and ready at ${ms(mediane(d.code))} ms, start-up run at ${ms(mediane(d.pret))} ms)`);
 }
