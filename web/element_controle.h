@@ -45,11 +45,11 @@ std::array<jeu::Controle, jeu::tousLesControles.size()> ordreDansLaSurface();
 ElementDeControle elementDe(const jeu::Disposition& d, const EtatDesControles& etat);
 
 // Whether a label may lie over one of the pictures, which the page draws beneath
-// the controls: only there does its fill of the window's colour show, and it is
-// given only there: Chromium's first frame takes longer with text over a box of
-// its own colour than over the page. Pictures move only sideways, and a
-// label grows only sideways with its text: it can cover a picture only if their
-// rows meet.
+// the controls. A label's fill of the window's colour shows only there, so only
+// such a label is given one: Chromium takes longer over its first frame with
+// text over a box of the page's own colour. Pictures move only sideways and a
+// label grows only sideways with its text, so a label can cover a picture only
+// if their rows meet.
 bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
                          std::span<const jeu::Disposition> controles);
 

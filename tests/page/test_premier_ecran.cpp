@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-
 #include <string>
 
 namespace {
@@ -144,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {.gauche = 56, .visible = true},
                    "<span id=\"consigne\" class=\"etiquette\" style=\"left: 56px; top: 232px;\">"
                    "Placez le point A de façon à ce que son abscisse soit :</span>"},
+        // Its rows meet the disc's.
+        CasElement{Controle::Label1,
+                   {.gauche = 440, .visible = true},
+                   "<span id=\"Label1\" class=\"etiquette opaque\" style=\"left: 440px; top: "
+                   "428px;\">Précision </span>"},
         CasElement{Controle::rep,
                    {.gauche = 456, .visible = false},
                    "<input id=\"rep\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\" "
