@@ -17,7 +17,6 @@ import { servir } from '../../tests/web/serveur.mjs';
 
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 40);
-// Runs of slider steps, each beside a run on the bare input.
 const paires = 9;
 const navigateur = await lancer('chromium');
 // The browser gives times to a tenth of a millisecond, about the length of one
@@ -70,9 +69,8 @@ async function demarrage(navigateur, fichier, jeu) {
 
 // One key press on the focused slider: from its keydown's time stamp to the end
 // of the page's handling (the game: its handler, the canvas painted; the bare
-// input: the browser's own step and its input event), in Chromium or in the
-// browser given.
-async function pas(fichier, preparer, nav = navigateur) {
+// input: the browser's own step and its input event), in the browser given.
+async function pas(fichier, preparer, nav) {
   const page = await nav.newPage();
   await page.goto(adresse(fichier, '?graine=3'));
   await preparer(page);
@@ -90,6 +88,17 @@ async function pas(fichier, preparer, nav = navigateur) {
   const d = await page.evaluate(() => window.durees);
   await page.close();
   return moyenneTronquee(d);
+}
+
+// Runs of slider steps in the game, each beside a run on the bare input.
+async function pasCoteACote(nav) {
+  const p = { jeu: [], nu: [], r: [] };
+  for (let i = 0; i < paires; ++i) {
+    const a = await pas(jeu, placer, nav);
+    const b = await pas(potard, async () => {}, nav);
+    p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
+  }
+  return p;
 }
 
 async function placer(page) {
@@ -178,24 +187,14 @@ for (const nom of ['chromium', 'firefox']) {
   if (nav !== navigateur) await nav.close();
   demarrages[nom] = d;
 }
-const p = { jeu: [], nu: [], r: [] };
-for (let i = 0; i < paires; ++i) {
-  const a = await pas(jeu, placer);
-  const b = await pas(potard, async () => {});
-  p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
-}
+const p = await pasCoteACote(navigateur);
 const refit = await recadrages();
 const horsLigne = await secondesVisitesHorsLigne();
 await navigateur.close();
 // The same steps in Firefox, printed beside, once Chromium is closed: its timers
 // made precise to the microsecond, where pages get the millisecond by default.
 const firefox = await lancer('firefox', { preferences: { 'privacy.reduceTimerPrecision': false } });
-const pf = { jeu: [], nu: [], r: [] };
-for (let i = 0; i < paires; ++i) {
-  const a = await pas(jeu, placer, firefox);
-  const b = await pas(potard, async () => {}, firefox);
-  pf.jeu.push(a); pf.nu.push(b); pf.r.push(a / b);
-}
+const pf = await pasCoteACote(firefox);
 await firefox.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
