@@ -191,6 +191,14 @@ async function selection() {
   });
   await page.mouse.click(absc.x, absc.y, { clickCount: 2 });
   assert.equal(await selectionne(), '', 'a double click on the value');
+  // On a tablet held upright, from the surface into the margin beneath it.
+  await page.setViewport({ width: 768, height: 1024 });
+  await page.waitForFunction(() => document.getElementById('surface').getBoundingClientRect().width < 985);
+  await page.mouse.move(700, 500);
+  await page.mouse.down();
+  await page.mouse.move(10, 1000, { steps: 4 });
+  await page.mouse.up();
+  assert.equal(await selectionne(), '', 'a sweep out of the surface');
   await page.close();
 }
 
