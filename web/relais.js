@@ -39,7 +39,10 @@ Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
 // size, the visible part of it (an on-screen keyboard, a pinch), the screen's
 // density (a zoom, a move to another screen), the focus (the answer box decides
 // how far the game may shrink). Several of these come with one change: the window
-// hears of them once, at the next frame. The density's query is a narrow band
+// hears of them once, at the next frame, and not while a pointer is pressed: the
+// press on "Valider" that takes the focus from the answer box would otherwise
+// fit the game afresh, or give way to the notice, before its release reached the
+// button. The density's query is a narrow band
 // around the present one, since an exact match may never come (Firefox's 110 % is
 // 1.0909...), laid afresh at each change, never beside the old one. Unlike the
 // game's events, these pass while a message box is up: fitting the surface runs
@@ -47,12 +50,31 @@ Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
 Module['suivreLEcran'] = function (fenetre, code) {
   var requete = null;
   var prevu = 0;
+  var appuis = new Set();
+  var retenu = false;
   function prevoir() {
-    if (!prevu) {
+    if (appuis.size) {
+      retenu = true;
+    } else if (!prevu) {
       prevu = requestAnimationFrame(function () {
         prevu = 0;
         Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(null));
       });
+    }
+  }
+  function appui(e) {
+    appuis.add(e.pointerId);
+  }
+  // A window left while pressed may never hear of the release.
+  function lache(e) {
+    if (e.type === 'blur') {
+      appuis.clear();
+    } else {
+      appuis.delete(e.pointerId);
+    }
+    if (!appuis.size && retenu) {
+      retenu = false;
+      prevoir();
     }
   }
   function ecouterLaDensite() {
@@ -70,11 +92,17 @@ Module['suivreLEcran'] = function (fenetre, code) {
   if (window.visualViewport) {
     sources.push([visualViewport, 'resize'], [visualViewport, 'scroll']);
   }
+  // The presses heard before any element may stop them; the window's own blur
+  // only, not its elements' on their way down.
+  var pression = [['pointerdown', appui, true], ['pointerup', lache, true],
+    ['pointercancel', lache, true], ['blur', lache, false]];
   sources.forEach(function (s) { s[0].addEventListener(s[1], prevoir); });
+  pression.forEach(function (p) { window.addEventListener(p[0], p[1], p[2]); });
   ecouterLaDensite();
   return function () {
     requete.removeEventListener('change', densiteChangee);
     sources.forEach(function (s) { s[0].removeEventListener(s[1], prevoir); });
+    pression.forEach(function (p) { window.removeEventListener(p[0], p[1], p[2]); });
     cancelAnimationFrame(prevu);
   };
 };

@@ -194,7 +194,16 @@ async function clavierALEcran() {
   const e = await etat(page);
   assert.equal(e.focus, 'rep');
   await page.keyboard.type(texteValeur((e.gauchePt - 502) / 20));
-  await page.click('#valid');
+  // The press takes the focus from the answer box: a few frames go by before the
+  // release, as under a pupil's slow press, and the button must still be there.
+  const valid = await page.evaluate(() => {
+    const r = document.getElementById('valid').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await page.mouse.move(...valid);
+  await page.mouse.down();
+  await attendre(100);
+  await page.mouse.up();
   await attendreEtat(page, (x) => x.jarre === 1, 'the answer judged right');
   await page.close();
   console.log(`${nom}: a read question answered with the keyboard over the lower half of the screen`);
