@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The browser edition's benchmarks, runs side by side: start-up in headless
-// Chromium and Firefox (navigation to the first contentful paint, against the
-// welcome text alone in the same font, and to the game ready for input) and, in
+// Chromium and Firefox (navigation to the idle screen painted with its texts in
+// their font, against the welcome text alone in the same font, and to the game
+// ready for input) and, in
 // Chromium, one slider step (a real
 // key press, from the key's event to the end of its handling, canvas painted,
 // against a bare range input). Prints one table; ratios are medians of the
@@ -25,10 +26,11 @@ const navigateur = await lancer('chromium');
 const moyenneTronquee = (l) => { const t = [...l].sort((a, b) => a - b).slice(0, Math.ceil(l.length * 0.9)); return t.reduce((a, b) => a + b, 0) / t.length; };
 const mediane = (l) => { const t = [...l].sort((a, b) => a - b); const m = t.length >> 1; return t.length % 2 ? t[m] : (t[m - 1] + t[m]) / 2; };
 
-// From navigation to the first contentful paint, as the browser reports it, and
-// to the first paint of the page's largest text in its font: Chromium counts as
+// From navigation to the first paint of the page's largest text in its font, and
+// to the first contentful paint, as the browser reports it: Chromium counts as
 // contentful a text still waiting for its web font, painted blank, which the
-// floor's text is at its first paint. For the game also, from the hooks that its
+// floor's text mostly is at that paint, its font ready a few milliseconds later.
+// The first is the idle screen painted. For the game also, from the hooks that its
 // script's runtime calls, when the game's script has loaded, when its code is
 // compiled and ready, and when its start-up has run and it takes input.
 async function demarrage(navigateur, fichier, jeu) {
@@ -182,7 +184,7 @@ for (const nom of ['chromium', 'firefox']) {
     const b = await demarrage(nav, accueil, false);
     d.jeu.push(a.peinture); d.accueil.push(b.peinture); d.r.push(a.peinture / b.peinture);
     d.texteJeu.push(a.texte); d.texteAccueil.push(b.texte); d.rTexte.push(a.texte / b.texte);
-    d.pret.push(a.pret); d.rPret.push(a.pret / b.peinture); d.script.push(a.script); d.code.push(a.code);
+    d.pret.push(a.pret); d.rPret.push(a.pret / b.texte); d.script.push(a.script); d.code.push(a.code);
   }
   if (nav !== navigateur) await nav.close();
   demarrages[nom] = d;
@@ -204,10 +206,10 @@ console.log(`load average: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
 ligne('measure', 'page', 'floor', 'ratio', 'target', 'met');
 ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 150', taille / 1024 <= 150 ? 'yes' : 'NO');
 for (const [nom, d] of Object.entries(demarrages)) {
-  const r = mediane(d.r);
-  ligne(`${nom}: navigation to first paint, median (ms)`, ms(mediane(d.jeu)), ms(mediane(d.accueil)), r.toFixed(3), '<= 1.10', r <= 1.1 ? 'yes' : 'NO');
-  ligne(`${nom}: to the texts in their font, median (ms)`, ms(mediane(d.texteJeu)), ms(mediane(d.texteAccueil)), mediane(d.rTexte).toFixed(3), '-', '-');
-  ligne(`${nom}: navigation to ready for input, median (ms)`, ms(mediane(d.pret)), ms(mediane(d.accueil)), mediane(d.rPret).toFixed(3), '-', '-');
+  const r = mediane(d.rTexte);
+  ligne(`${nom}: navigation to the texts painted, median (ms)`, ms(mediane(d.texteJeu)), ms(mediane(d.texteAccueil)), r.toFixed(3), '<= 1.10', r <= 1.1 ? 'yes' : 'NO');
+  ligne(`${nom}: to the first contentful paint, median (ms)`, ms(mediane(d.jeu)), ms(mediane(d.accueil)), mediane(d.r).toFixed(3), '-', '-');
+  ligne(`${nom}: navigation to ready for input, median (ms)`, ms(mediane(d.pret)), ms(mediane(d.texteAccueil)), mediane(d.rPret).toFixed(3), '-', '-');
   console.log(`  (${nom}, where the time to ready goes, medians: game's script loaded and run at ${ms(mediane(d.script))} ms, its code compiled and ready at ${ms(mediane(d.code))} ms, start-up run at ${ms(mediane(d.pret))} ms)`);
 }
 const rp = mediane(p.r);
@@ -216,4 +218,4 @@ ligne('one slider step by key, Firefox, mean (ms)', ms(mediane(pf.jeu)), ms(medi
 ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
 console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
 ligne('second visit by the worker, offline, median (ms)', ms(mediane(horsLigne)), '-', '-', '-', '-');
-console.log('floor: the welcome text alone in the same font, first paint; a bare range input doing nothing.');
+console.log('floor: the welcome text alone in the same font, a web font from a data: address; a bare range input doing nothing.');
