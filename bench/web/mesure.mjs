@@ -4,12 +4,11 @@
 // The browser edition's benchmarks, runs side by side: start-up in headless
 // Chromium and Firefox (navigation to the idle screen painted with its texts in
 // their font, against the welcome text alone in the same font, and to the game
-// ready for input) and, in
-// Chromium, one slider step (a real
-// key press, from the key's event to the end of its handling, canvas painted,
-// against a bare range input). Prints one table; ratios are medians of the
-// ratios of runs made side by side; a run of slider steps gives its mean. Also
-// the cost of one refit of the surface to a new scale.
+// ready for input) and, in Chromium, one slider step (a real key press, from the
+// key's event to the end of its handling, canvas painted, against a bare range
+// input). Prints one table; ratios are medians of the ratios of runs made side
+// by side; a run of slider steps gives its mean. Also the cost of one refit of
+// the surface to a new scale, and a second visit served offline by the worker.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
