@@ -69,8 +69,9 @@ async function demarrage(navigateur, fichier, jeu) {
 }
 
 // One key press on the focused slider: from its keydown's time stamp to the end
-// of the page's handling (the game: its handler, the canvas painted; the bare
-// input: the browser's own step and its input event), in the browser given.
+// of the page's handling (the game: its handler, which keeps the key from the
+// browser, the canvas painted; the bare input: the browser's own step, which
+// comes after the key's listeners, and its input event), in the browser given.
 async function pas(fichier, preparer, nav) {
   const page = await nav.newPage();
   await page.goto(adresse(fichier, '?graine=3'));
@@ -82,7 +83,7 @@ async function pas(fichier, preparer, nav) {
     p.addEventListener('keydown', (e) => { debut = e.timeStamp; }, { capture: true });
     const fin = () => { if (debut) { window.durees.push(performance.now() - debut); debut = 0; } };
     p.addEventListener('input', () => queueMicrotask(fin));
-    window.addEventListener('keydown', () => queueMicrotask(fin));
+    window.addEventListener('keydown', (e) => { if (e.defaultPrevented) queueMicrotask(fin); });
   });
   await page.focus('#potard');
   for (let i = 0; i < 200; ++i) await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
