@@ -42,11 +42,11 @@ Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
 // hears of them once, at the next frame, and not while a pointer is pressed: the
 // press on "Valider" that takes the focus from the answer box would otherwise
 // fit the game afresh, or give way to the notice, before its release reached the
-// button. The density's query is a narrow band
-// around the present one, since an exact match may never come (Firefox's 110 % is
-// 1.0909...), laid afresh at each change, never beside the old one. Unlike the
-// game's events, these pass while a message box is up: fitting the surface runs
-// no handler of the game. Returns what stops listening.
+// button. The density's query is a narrow band around the present one, since an
+// exact match may never come (Firefox's 110 % is 1.0909...), laid afresh at each
+// change, never beside the old one. Unlike the game's events, these pass while a
+// message box is up: fitting the surface runs no handler of the game. Returns
+// what stops listening.
 Module['suivreLEcran'] = function (fenetre, code) {
   var requete = null;
   var prevu = 0;
