@@ -116,7 +116,8 @@ void Bulles::pointeurBouge(QPoint dansLaFenetre, QPoint global) {
     }
     if (controle != nullptr) {
         pause_.start(
-            controle->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, controle), this);
+            controle->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, controle),
+            Qt::PreciseTimer, this);
     } else {
         pause_.stop();
     }
@@ -158,8 +159,10 @@ void Bulles::montrer(QWidget* controle) {
     boite_->move(coinDeLaBoite());
     boite_->show();
     montre_ = controle;
+    // Precise, as the pause before it, not Qt's coarse default, which may end a
+    // hint's 2.5 s up to 5 % early.
     if (controle->toolTipDuration() > 0) {
-        duree_.start(controle->toolTipDuration(), this);
+        duree_.start(controle->toolTipDuration(), Qt::PreciseTimer, this);
     }
 }
 
