@@ -4,6 +4,7 @@
 #include "bouton.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 Bouton::Bouton(const QString& texte, QWidget* parent) : QPushButton(texte, parent) {
     setAutoDefault(false);
@@ -17,4 +18,13 @@ void Bouton::keyPressEvent(QKeyEvent* evenement) {
         return;
     }
     QPushButton::keyPressEvent(evenement);
+}
+
+void Bouton::mouseDoubleClickEvent(QMouseEvent* evenement) {
+    // Qt makes the second press of a double click a press of its own, which would
+    // judge the question that the first press has just posted, before the pupil has
+    // seen it ("Valider" and "OK" stand at the same place). Its release then finds
+    // the button up and clicks nothing; a slower second press is a press as ever.
+    setDown(false);
+    evenement->accept();
 }

@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 // A push button that Space or Enter presses whenever it has the focus, and that is
-// never a default button: Enter elsewhere presses nothing.
+// never a default button: Enter elsewhere presses nothing. The second press of a
+// double click is no press of its own.
 class Bouton : public QPushButton {
     Q_OBJECT
 public:
@@ -14,4 +15,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 };

@@ -370,6 +370,56 @@ private slots:
         QCOMPARE(fm->partie().score(), 1);
     }
 
+    // Young pupils and whiteboard pens press twice: the second press of a double
+    // click must not judge the question that the first has just posed.
+    void uneDoublePressionEstUnePression_data() {
+        QTest::addColumn<bool>("correction");
+        QTest::addColumn<bool>("lente");
+        QTest::newRow("Valider, double clic") << false << false;
+        QTest::newRow("OK de la correction, double clic") << true << false;
+        QTest::newRow("Valider, deux pressions lentes") << false << true;
+    }
+    void uneDoublePressionEstUnePression() {
+        QFETCH(bool, correction);
+        QFETCH(bool, lente);
+        ouvrir(graineOu(premiereALire));
+        cliquer(fm->depart);
+        Eleve eleve;
+        fm->rep->setFocus();
+        QTest::keyClicks(
+            fm->rep, correction ? QStringLiteral("?")
+                                : QString::fromStdString(jeu::texteValeur(question().dixiemes)));
+        QWidget* bouton = fm->valid;
+        if (correction) {
+            cliquer(fm->valid);
+            QCOMPARE(eleve.textes(), QStringList{"Non, regardez..."});
+            bouton = fm->ok;
+        }
+        const QPoint centre = bouton->mapTo(fm.get(), bouton->rect().center());
+        if (lente) {
+            // QTest spaces its clicks by more than the double-click interval.
+            cliquerParLaFenetre(bouton);
+            cliquerParLaFenetre(bouton);
+        } else {
+            QTest::mouseDClick(fm->windowHandle(), Qt::LeftButton, {}, centre);
+        }
+        QCOMPARE(fm->partie().num(), 2);
+        QCOMPARE(fm->partie().score(), correction ? 0 : 1);
+        QCOMPARE(fm->jarre->value(), correction ? 0 : 1);
+        if (lente) {
+            // The second press judged the second question, which nobody answered.
+            QCOMPARE(eleve.boites.size(), 1);
+            QVERIFY(QStringList({"Non, regardez...",
+                                 "Le placement n'est pas assez précis. Décalez le point A."})
+                        .contains(eleve.textes().first()));
+            return;
+        }
+        QCOMPARE(eleve.boites.size(), correction ? 1 : 0);
+        QVERIFY(!fm->valid->isHidden());
+        QVERIFY(fm->ok->isHidden());
+        QVERIFY(question().aPlacer || fm->rep->text().isEmpty());
+    }
+
     void chaqueBoiteSeFermeCommeOk_data() {
         QTest::addColumn<Geste>("geste");
         QTest::newRow("clic sur OK") << Geste::clicOk;
