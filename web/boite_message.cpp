@@ -45,11 +45,17 @@ val element(val& document, const char* nom, const char* classe, std::string_view
 
 void afficherMessage(val document, std::string_view titre, std::string_view texte) {
     val boite = element(document, "dialog", "boite", "");
+    // An alert dialog described by its text: a screen reader reads the message as the box
+    // opens, as it does the desktop's box, not only its title and its button.
+    boite.call<void>("setAttribute", val("role"), val("alertdialog"));
     val entete = element(document, "div", "titre", titre);
     entete.set("id", val("titre-boite"));
     boite.call<void>("setAttribute", val("aria-labelledby"), val("titre-boite"));
     boite.call<void>("appendChild", entete);
-    boite.call<void>("appendChild", element(document, "p", nullptr, texte));
+    val message = element(document, "p", nullptr, texte);
+    message.set("id", val("texte-boite"));
+    boite.call<void>("setAttribute", val("aria-describedby"), val("texte-boite"));
+    boite.call<void>("appendChild", message);
     val pied = element(document, "div", "pied", "");
     val ok = element(document, "button", nullptr, "OK");
     ok.set("type", val("button"));

@@ -3,8 +3,9 @@
 
 // A whole game through real input events in one browser, from file://: a series by
 // mouse with right, wrong and imprecise answers, the corrections, the gauge and the
-// score; the box's title from the page's file or folder name; a series by keyboard
-// alone; presses on the slider's track; a touch drag on the slider; and "Quitter".
+// score; each box heard as an alert described by its text, its title from the page's
+// file or folder name; a series by keyboard alone; presses on the slider's track; a
+// touch drag on the slider; and "Quitter".
 //   node bout_en_bout.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html [1920x1080]
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
@@ -50,6 +51,15 @@ async function boite(page, texte, titre, fermer) {
   const e = await attendreEtat(page, (x) => x.boite !== null, `the box "${texte}"`);
   assert.equal(e.boite.texte, texte);
   assert.equal(e.boite.titre, titre);
+  // Heard as it opens: an alert dialog described by its text, named by its title.
+  assert.equal(e.boite.role, 'alertdialog');
+  assert.equal(e.boite.description, texte);
+  if (nom === 'chromium') {
+    const dialogues = [];
+    const parcourir = (n) => { if (n.role === 'alertdialog') dialogues.push(n); n.children?.forEach(parcourir); };
+    parcourir(await page.accessibility.snapshot());
+    assert.deepEqual(dialogues.map((d) => [d.name, d.description]), [[titre, texte]], 'the accessibility tree');
+  }
   await fermer();
   await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
 }

@@ -71,7 +71,13 @@ export function etat(page) {
       pret: !!(window.Module && window.Module.calledRun),
       // Until the handler that showed a box has gone on past it.
       occupe: !!(window.Module && window.Module.boiteOuverte),
-      boite: boite ? { titre: boite.querySelector('.titre').textContent, texte: boite.querySelector('p').textContent } : null,
+      // Its role, and the text that describes it to a screen reader, as the DOM names them.
+      boite: boite ? {
+        titre: boite.querySelector('.titre').textContent,
+        texte: boite.querySelector('p').textContent,
+        role: boite.getAttribute('role'),
+        description: document.getElementById(boite.getAttribute('aria-describedby'))?.textContent ?? null,
+      } : null,
     };
   }, controles);
 }
