@@ -6,6 +6,20 @@
 #include <algorithm>
 
 namespace jeu {
+namespace {
+
+constexpr bool boutonsDuDoigtAssezGrands() {
+    for (const BoutonDuDoigt& b : boutonsDuDoigt) {
+        if (b.place.largeur * echelleMinimumDeLaPage < cibleTactileMinimale ||
+            b.place.hauteur * echelleMinimumDeLaPage < cibleTactileMinimale) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(boutonsDuDoigtAssezGrands(), "a finger's target at the page's lowest scale");
+
+} // namespace
 
 Cadrage cadrer(double largeur, double hauteur, double plancher, Taille surface) {
     const double enLargeur = largeur / surface.largeur;

@@ -20,6 +20,23 @@ constexpr bool chaqueControleUneFois() {
 }
 static_assert(chaqueControleUneFois(), "every control has exactly one line in the layout");
 
+constexpr bool seCouvrent(const Rectangle& a, const Rectangle& b) {
+    return a.gauche < b.gauche + b.largeur && b.gauche < a.gauche + a.largeur &&
+           a.haut < b.haut + b.hauteur && b.haut < a.haut + a.hauteur;
+}
+
+constexpr bool boutonsDuDoigtAuLarge() {
+    for (const BoutonDuDoigt& b : boutonsDuDoigt) {
+        for (const Disposition& d : disposition) {
+            if (seCouvrent(b.place, d.place)) {
+                return false;
+            }
+        }
+    }
+    return !seCouvrent(boutonsDuDoigt[0].place, boutonsDuDoigt[1].place);
+}
+static_assert(boutonsDuDoigtAuLarge(), "the step buttons cover no control");
+
 } // namespace
 
 Dessin dessinDe(Motif motif) {

@@ -177,7 +177,8 @@ inline constexpr std::array<Disposition, tousLesControles.size()> disposition{{
 // the slider's thumb by one position: made only where the screen is touched,
 // shown while the slider is, outside the tab order (the keyboard has the arrows).
 // They lie in free space of the layout, under the slider and clear of
-// "Précision ", the disc and "Valider".
+// "Précision ", the disc and "Valider", large enough for a finger at the page's
+// lowest scale.
 struct BoutonDuDoigt {
     std::string_view nom;
     Rectangle place;
@@ -188,9 +189,12 @@ struct BoutonDuDoigt {
 };
 
 inline constexpr std::array<BoutonDuDoigt, 2> boutonsDuDoigt{{
-    {"recul", {380, 426, 48, 44}, "◀", "Reculer le point A d'un cran", -1},
-    {"avance", {568, 426, 48, 44}, "▶", "Avancer le point A d'un cran", 1},
+    {"recul", {372, 428, 64, 64}, "◀", "Reculer le point A d'un cran", -1},
+    {"avance", {557, 428, 64, 64}, "▶", "Avancer le point A d'un cran", 1},
 }};
+
+// The least side of a target that touch guidelines ask for, in CSS pixels.
+inline constexpr int cibleTactileMinimale = 44;
 
 // The control's line in the table above.
 constexpr const Disposition& dispositionDe(Controle c) {
