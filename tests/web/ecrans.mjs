@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, compterLesRemplissages, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes,
+  attendre, attendreEtat, compterLesRemplissages, controles, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes,
   texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
@@ -237,14 +237,30 @@ async function vingtChangements() {
 // step buttons to the very position, then "Valider".
 async function auDoigt() {
   const page = await premiereQuestion(true, { hasTouch: true });
-  await taille(page, 1024, 768, 1, { hasTouch: true });
-  const boutons = await page.evaluate(() => [...document.querySelectorAll('.doigt')].map((b) => {
-    const r = b.getBoundingClientRect();
-    return { nom: b.getAttribute('aria-label'), largeur: r.width, hauteur: r.height, x: r.left + r.width / 2, y: r.top + r.height / 2, tab: b.tabIndex };
-  }));
-  assert.deepEqual(boutons.map((b) => b.nom), ["Reculer le point A d'un cran", "Avancer le point A d'un cran"]);
+  const mesurer = () => page.evaluate((noms) => {
+    const rect = (e) => e.getBoundingClientRect();
+    const couvre = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const montres = noms.map((n) => document.getElementById(n)).filter((e) => e && getComputedStyle(e).display !== 'none');
+    return [...document.querySelectorAll('.doigt')].map((b) => {
+      const r = rect(b);
+      return { nom: b.getAttribute('aria-label'), largeur: r.width, hauteur: r.height, x: r.left + r.width / 2,
+        y: r.top + r.height / 2, tab: b.tabIndex, couverts: montres.filter((e) => couvre(r, rect(e))).map((e) => e.id) };
+    });
+  }, controles);
+  // Large enough for a finger at every scale the page accepts: an upright tablet,
+  // the lowest scale, then the scale the finger plays at below.
+  let boutons;
+  for (const [l, h] of [[768, 1024], [690, 427], [1024, 768]]) {
+    await taille(page, l, h, 1, { hasTouch: true });
+    boutons = await mesurer();
+    assert.deepEqual(boutons.map((b) => b.nom), ["Reculer le point A d'un cran", "Avancer le point A d'un cran"]);
+    for (const b of boutons) {
+      assert.ok(b.largeur >= 44 - 0.01 && b.hauteur >= 44 - 0.01 && b.tab === -1, `${l} x ${h}: ${JSON.stringify(b)}`);
+      assert.deepEqual(b.couverts, [], `${l} x ${h}: ${b.nom} covers a control`);
+    }
+    console.log(`${nom}: at ${l} x ${h} the step buttons are ${boutons[0].largeur.toFixed(1)} x ${boutons[0].hauteur.toFixed(1)} CSS px`);
+  }
   const s = echelleAttendue(1024, 768);
-  for (const b of boutons) assert.ok(b.largeur >= 44 * s - 0.01 && b.hauteur >= 44 * s - 0.01 && b.tab === -1, JSON.stringify(b));
   const e = await etat(page);
   const cible = positionDe(Math.round(parseFloat(e.absc.replace(',', '.')) * 10));
   const { x: x0, y } = await page.evaluate(() => {
