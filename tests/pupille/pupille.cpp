@@ -177,6 +177,8 @@ struct Compteurs {
     }
 };
 
+enum class Jugement { imprecis, bonne, mauvaise };
+
 enum class Geste {
     clicBouton,
     clicAuHasard,
@@ -284,7 +286,9 @@ private:
 
     // --- The gestures -----------------------------------------------------
     void jouerGeste(Geste g, const Etat& avant);
-    void clicBouton();
+    void clicBouton(const Etat& etat);
+    // What the game makes of "Valider" in this state, as the pupil expects it.
+    Jugement jugement(const Etat& avant) const;
     void clicAuHasard();
     void toucheAuFocus();
     void touchesPotard();
@@ -450,7 +454,7 @@ QString Pupille::texteASaisir(std::int8_t v) {
 void Pupille::jouerGeste(Geste g, const Etat& avant) {
     switch (g) {
     case Geste::clicBouton:
-        clicBouton();
+        clicBouton(avant);
         break;
     case Geste::clicAuHasard:
         clicAuHasard();
@@ -485,7 +489,7 @@ void Pupille::jouerGeste(Geste g, const Etat& avant) {
     }
 }
 
-void Pupille::clicBouton() {
+void Pupille::clicBouton(const Etat& etat) {
     std::vector<QWidget*> boutons;
     for (QWidget* b : {static_cast<QWidget*>(fm_->depart), static_cast<QWidget*>(fm_->valid),
                        static_cast<QWidget*>(fm_->ok)}) {
@@ -501,10 +505,22 @@ void Pupille::clicBouton() {
         return;
     }
     const QPoint p = pointDans(rectDansFenetre(bouton), 3);
-    noter("clic sur " + bouton->objectName().toStdString() + " en (" + std::to_string(p.x()) + "," +
+    // A double click is one press: its second must not judge what the first posed.
+    // Only where the first brings no box, which would take the second press: the
+    // pupil's box is dismissed at once here, where a person's would still be up.
+    const bool boite = (bouton == fm_->valid && (jugement(etat) != Jugement::bonne ||
+                                                 etat.num == jeu::questionsParSerie)) ||
+                       (bouton == fm_->ok && etat.num == jeu::questionsParSerie);
+    const bool double_ = bouton != fm_->quit && !boite && pile(0.25);
+    noter(std::string(double_ ? "double clic" : "clic") + " sur " +
+          bouton->objectName().toStdString() + " en (" + std::to_string(p.x()) + "," +
           std::to_string(p.y()) + ")");
     const Compteurs avant = compte_;
-    cliquer(p);
+    if (double_) {
+        QTest::mouseDClick(fenetre(), Qt::LeftButton, {}, p);
+    } else {
+        cliquer(p);
+    }
     const Compteurs d = compte_ - avant;
     exiger(seulGestionnaire(d, bouton), "un clic sur le bouton visible " +
                                             bouton->objectName().toStdString() +
@@ -903,6 +919,20 @@ void Pupille::verifierEtat(const Etat& e) {
     }
 }
 
+Jugement Pupille::jugement(const Etat& avant) const {
+    const jeu::Tquestion& q = question(avant.num);
+    const std::string juste = ecriture(q.dixiemes);
+    if (q.aPlacer) {
+        if (avant.disque != vert) {
+            return Jugement::imprecis;
+        }
+        return std::abs(avant.position - positionDe(q.dixiemes)) <= 1 ? Jugement::bonne
+                                                                      : Jugement::mauvaise;
+    }
+    return avant.rep == juste || (q.dixiemes > 0 && avant.rep == "+" + juste) ? Jugement::bonne
+                                                                              : Jugement::mauvaise;
+}
+
 void Pupille::verifierTransition(const Etat& avant, const Etat& apres, const Compteurs& d) {
     const std::vector<QString>& boites = boitesDuGeste_;
     exiger(d.boutons() <= 1, "un seul geste a lance plusieurs gestionnaires de bouton");
@@ -957,21 +987,17 @@ void Pupille::verifierTransition(const Etat& avant, const Etat& apres, const Com
     exiger(enSerie(avant.phase) && !correction(avant.phase), "Valider hors d'une question");
     const jeu::Tquestion& q = question(avant.num);
     const std::string juste = ecriture(q.dixiemes);
-    bool bonne = false;
-    if (q.aPlacer) {
-        if (avant.disque != vert) {
-            exiger(boites == std::vector<QString>{texteImprecis},
-                   "Valider au disque rouge sans le seul message d'imprecision");
-            memeQuestion(Phase::placer);
-            return;
-        }
-        bonne = std::abs(avant.position - positionDe(q.dixiemes)) <= 1;
-    } else {
-        bonne = avant.rep == juste || (q.dixiemes > 0 && avant.rep == "+" + juste);
-    }
-    if (bonne) {
+    switch (jugement(avant)) {
+    case Jugement::imprecis:
+        exiger(boites == std::vector<QString>{texteImprecis},
+               "Valider au disque rouge sans le seul message d'imprecision");
+        memeQuestion(Phase::placer);
+        return;
+    case Jugement::bonne:
         suivante(avant.score + 1);
         return;
+    case Jugement::mauvaise:
+        break;
     }
     exiger(boites == std::vector<QString>{texteFaux},
            "une mauvaise reponse sans <<Non, regardez...>>");
