@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "graine.h"
+#include "lecture_reglages.h"
 #include "question.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,17 +184,23 @@ TEST(Tirage, sansReglageUneGraineDonneToujoursLesMemesSeries) {
 }
 
 struct Restriction {
-    jeu::Questions questions;
-    jeu::Nombres nombres;
+    const char* nom;
+    std::string lien;
     std::set<bool> genres;
     int bas, haut;
 };
+
+// The test's name and value as ctest shows them.
+void PrintTo(const Restriction& r, std::ostream* os) {
+    *os << '"' << r.lien << '"';
+}
 
 class TirageRegle : public testing::TestWithParam<Restriction> {};
 
 TEST_P(TirageRegle, neTireQueLesGenresEtLesValeursPermisDixFoisDifferentes) {
     const Restriction& r = GetParam();
-    const jeu::Reglages reglages{r.questions, r.nombres, {}, false};
+    const jeu::LectureReglages lu = jeu::lireReglages(r.lien);
+    ASSERT_EQ(lu.avis, "");
     std::set<int> vues;
     std::set<bool> genres;
     jeu::Generateur g;
@@ -201,7 +209,7 @@ TEST_P(TirageRegle, neTireQueLesGenresEtLesValeursPermisDixFoisDifferentes) {
         jeu::Serie s;
         // Two series of one sequence: the second starts where the first left off.
         for (int serie = 0; serie < 2; ++serie) {
-            jeu::tirage(s, g, reglages);
+            jeu::tirage(s, g, lu.reglages);
             const std::vector<int> v = valeurs(s);
             EXPECT_EQ(std::set<int>(v.begin(), v.end()).size(), 10U) << graine;
             for (std::uint8_t i = 1; i <= 10; ++i) {
@@ -216,20 +224,22 @@ TEST_P(TirageRegle, neTireQueLesGenresEtLesValeursPermisDixFoisDifferentes) {
     EXPECT_EQ(vues.size(), static_cast<std::size_t>(r.haut - r.bas + 1));
 }
 
-using jeu::Nombres;
-using jeu::Questions;
-
 INSTANTIATE_TEST_SUITE_P(
     Reglages, TirageRegle,
-    testing::Values(Restriction{Questions::placerEtLire, Nombres::tous, {false, true}, -18, 22},
-                    Restriction{Questions::placer, Nombres::tous, {true}, -18, 22},
-                    Restriction{Questions::lire, Nombres::tous, {false}, -18, 22},
-                    Restriction{Questions::placerEtLire, Nombres::positifs, {false, true}, 0, 22},
-                    Restriction{Questions::placer, Nombres::positifs, {true}, 0, 22},
-                    Restriction{Questions::lire, Nombres::positifs, {false}, 0, 22},
-                    Restriction{Questions::placerEtLire, Nombres::negatifs, {false, true}, -18, -1},
-                    Restriction{Questions::placer, Nombres::negatifs, {true}, -18, -1},
-                    Restriction{Questions::lire, Nombres::negatifs, {false}, -18, -1}));
+    testing::Values(
+        Restriction{"defaut", "", {false, true}, -18, 22},
+        Restriction{"placer", "?questions=placer", {true}, -18, 22},
+        Restriction{"lire", "?questions=lire", {false}, -18, 22},
+        Restriction{"positifs", "?nombres=positifs", {false, true}, 0, 22},
+        Restriction{"placerPositifs", "?questions=placer&nombres=positifs", {true}, 0, 22},
+        Restriction{"lirePositifs", "?nombres=positifs&questions=lire", {false}, 0, 22},
+        Restriction{"negatifs", "?nombres=negatifs", {false, true}, -18, -1},
+        Restriction{"placerNegatifs", "?questions=placer&nombres=negatifs", {true}, -18, -1},
+        Restriction{"lireNegatifs", "?questions=lire&nombres=negatifs", {false}, -18, -1}),
+    [](const testing::TestParamInfo<Restriction>& info) { return std::string(info.param.nom); });
+
+using jeu::Nombres;
+using jeu::Questions;
 
 TEST(Tirage, unSeulGenrePermisNeTireQueLesValeurs) {
     // -0,1 drawn twice: the second is drawn again, as in every draw.
