@@ -28,6 +28,13 @@ constexpr int gaucheSurValeur(std::int8_t v) {
     return gauchePointA(positionDeValeur(v));
 }
 
+// The tenth nearest to a point picture's left edge, a half rounded up.
+constexpr std::int8_t valeurDeGauche(int gauche) {
+    const int decale = gauche - gaucheSurValeur(0) + 10;
+    const int dixiemes = decale >= 0 ? decale / 20 : -((19 - decale) / 20);
+    return static_cast<std::int8_t>(dixiemes);
+}
+
 // Within one slider step of a tenth.
 constexpr bool estPrecis(int position) {
     const int reste = position % 20;

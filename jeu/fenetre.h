@@ -11,6 +11,8 @@
 
 namespace jeu {
 
+class Bilan;
+
 // Everything the game asks of the window, and nothing more. A window calls the
 // game's potardChange from inside placerPotard when, and only when, the position
 // really changes, and on every move by the pupil.
@@ -43,6 +45,11 @@ public:
     virtual void message(std::string_view texte) = 0;
 
     virtual void fermer() = 0;
+
+    // The recap of a series whose settings ask for one, once its score message
+    // is dismissed and the window is back at idle. Only a window that can be
+    // given such settings needs to show it.
+    virtual void montrerBilan(const Bilan& /*bilan*/) {}
 };
 
 } // namespace jeu

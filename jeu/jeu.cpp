@@ -22,10 +22,11 @@ constexpr std::string_view messageFaux = "Non, regardez...";
 
 } // namespace
 
-Jeu::Jeu(Fenetre& fm, Horloge horloge) : fm_(fm), horloge_(std::move(horloge)) {}
+Jeu::Jeu(Fenetre& fm, Horloge horloge, const Reglages& reglages)
+    : fm_(fm), horloge_(std::move(horloge)), reglages_(reglages) {}
 
 void Jeu::FormCreate() {
-    generateur_.semer(horloge_());
+    generateur_.semer(reglages_.graine ? *reglages_.graine : horloge_());
     // The value text is built from whole numbers, so no locale setting is needed
     // for its decimal comma.
     grads_ = {Controle::g01, Controle::g02, Controle::g03, Controle::g04, Controle::g05};
@@ -59,7 +60,8 @@ void Jeu::departClick() {
     fm_.montrer(Controle::welcome, false);
     montreDroite(true);
     montreCurseur(true);
-    tirage(serie_, generateur_);
+    tirage(serie_, generateur_, reglages_);
+    bilan_.vider();
     premiereQuestion();
 }
 
@@ -102,12 +104,21 @@ void Jeu::potardChange() {
 
 void Jeu::validClick() {
     if (question().aPlacer) {
-        if (placementJuste(fm_, question().dixiemes)) {
-            bonneReponse();
-        } else if (fm_.couleurDisque() == vert) {
-            mauvaiseReponse();
+        const bool juste = placementJuste(fm_, question().dixiemes);
+        // With the disc red nothing was answered: the pupil moves point A again.
+        if (juste || fm_.couleurDisque() == vert) {
+            repondre(texteValeur(valeurDeGauche(fm_.gauche(Controle::pt))), juste);
         }
-    } else if (lectureJuste(fm_.texteRep(), question().dixiemes)) {
+    } else {
+        std::string reponse = fm_.texteRep();
+        const bool juste = lectureJuste(reponse, question().dixiemes);
+        repondre(std::move(reponse), juste);
+    }
+}
+
+void Jeu::repondre(std::string reponse, bool juste) {
+    bilan_.noter(num_, question(), std::move(reponse), juste);
+    if (juste) {
         bonneReponse();
     } else {
         mauvaiseReponse();
@@ -148,6 +159,9 @@ void Jeu::continuerSerie() {
     }
     fm_.message("C'est terminé, votre score est " + std::to_string(score_) + " sur 10");
     finSerie();
+    if (reglages_.bilan) {
+        fm_.montrerBilan(bilan_);
+    }
 }
 
 void Jeu::finSerie() {

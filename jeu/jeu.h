@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "bilan.h"
 #include "fenetre.h"
 #include "graine.h"
 #include "question.h"
+#include "reglages.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace jeu {
 
@@ -20,7 +23,8 @@ class Jeu {
 public:
     using Horloge = std::function<std::uint32_t()>;
 
-    explicit Jeu(Fenetre& fm, Horloge horloge = graineDuJour);
+    // The settings' seed, when they give one, stands in for the clock's.
+    explicit Jeu(Fenetre& fm, Horloge horloge = graineDuJour, const Reglages& reglages = {});
 
     void FormCreate();
     void departClick();
@@ -32,6 +36,9 @@ public:
     const Serie& serie() const { return serie_; }
     std::uint8_t num() const { return num_; }
     std::uint8_t score() const { return score_; }
+    const Reglages& reglages() const { return reglages_; }
+    // The answers of the running series, or of the last one until the next starts.
+    const Bilan& bilan() const { return bilan_; }
 
 private:
     void montreGrad(std::uint8_t i, bool visible);
@@ -42,6 +49,8 @@ private:
     void bonneReponse();
     void mauvaiseReponse();
     void finSerie();
+    // Notes the answer in the recap, then goes on as right or wrong.
+    void repondre(std::string reponse, bool juste);
     // The next question, or the score and the return to idle after the tenth.
     void continuerSerie();
 
@@ -49,11 +58,13 @@ private:
 
     Fenetre& fm_;
     Horloge horloge_;
+    Reglages reglages_;
     Generateur generateur_;
     Serie serie_;
     std::uint8_t num_ = 0;
     std::uint8_t score_ = 0;
     std::array<Controle, 5> grads_{};
+    Bilan bilan_;
 };
 
 } // namespace jeu

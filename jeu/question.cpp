@@ -19,12 +19,31 @@ bool different(const Serie& serie, std::uint8_t i, std::uint8_t j) {
     return different(serie, i, static_cast<std::uint8_t>(j - 1));
 }
 
-void tirage(Serie& serie, SourceAleatoire& source) {
+namespace {
+
+// Only a choice between both kinds takes a number from the source.
+bool genreTire(SourceAleatoire& source, Questions questions) {
+    switch (questions) {
+    case Questions::placer:
+        return true;
+    case Questions::lire:
+        return false;
+    case Questions::placerEtLire:
+        break;
+    }
+    return hasard(source, 2, 0) != 0;
+}
+
+} // namespace
+
+void tirage(Serie& serie, SourceAleatoire& source, const Reglages& reglages) {
+    const Plage plage = plageDesValeurs(reglages.nombres);
+    const auto valeurs = static_cast<std::uint16_t>(plage.haut - plage.bas + 1);
     for (std::uint8_t i = 1; i <= questionsParSerie; ++i) {
-        serie[i].aPlacer = hasard(source, 2, 0) != 0;
+        serie[i].aPlacer = genreTire(source, reglages.questions);
         do {
-            // The range is -18..22 on purpose: 2.1 and 2.2 lie right of the last tick.
-            serie[i].dixiemes = static_cast<std::int8_t>(22 - hasard(source, 41, 0));
+            // Counted down from the highest value: by default 22 - hasard(41, 0).
+            serie[i].dixiemes = static_cast<std::int8_t>(plage.haut - hasard(source, valeurs, 0));
         } while (!different(serie, i, static_cast<std::uint8_t>(i - 1)));
     }
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "reglages.h"
+
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -59,7 +61,8 @@ std::uint8_t hasard(SourceAleatoire& source, std::uint16_t n, std::uint8_t base)
 // Whether the value of question i differs from those of questions 1..j.
 bool different(const Serie& serie, std::uint8_t i, std::uint8_t j);
 
-// Ten questions of random kinds on ten different values from -18 to 22 tenths.
-void tirage(Serie& serie, SourceAleatoire& source);
+// Ten questions on ten different values, of the kinds and within the values that
+// the settings allow; by default of random kinds, from -18 to 22 tenths.
+void tirage(Serie& serie, SourceAleatoire& source, const Reglages& reglages = {});
 
 } // namespace jeu

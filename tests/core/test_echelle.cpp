@@ -76,4 +76,19 @@ TEST(Echelle, placeLesValeursRemarquablesDeLaDroite) {
     }
 }
 
+TEST(Echelle, rendLeDixiemeLePlusProcheDuBordGaucheDuPointA) {
+    // Each value's three green positions, then the halfway edges either side of 0.
+    for (int v = -22; v <= 23; ++v) {
+        const int gauche = jeu::gaucheSurValeur(static_cast<std::int8_t>(v));
+        for (int ecart : {-1, 0, 1}) {
+            EXPECT_EQ(jeu::valeurDeGauche(gauche + ecart), v) << gauche + ecart;
+        }
+    }
+    const std::pair<int, int> cas[] = {{491, -1}, {492, 0},  {511, 0},
+                                       {512, 1},  {62, -22}, {962, 23}};
+    for (auto [gauche, v] : cas) {
+        EXPECT_EQ(jeu::valeurDeGauche(gauche), v) << gauche;
+    }
+}
+
 } // namespace

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "echelle.h"
-#include "fenetre_memoire.h"
 #include "graine_voulue.h"
-#include "jeu.h"
 #include "jugement.h"
+#include "partie.h"
 #include "texte_valeur.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 namespace {
 
 using jeu::Controle;
-using Visibles = std::set<Controle>;
 
 const Visibles droite{Controle::dg,     Controle::g01,   Controle::g02,      Controle::g03,
                       Controle::g04,    Controle::g05,   Controle::l01,      Controle::l02,
@@ -46,52 +44,6 @@ const std::string faux = "Non, regardez...";
 std::string fin(int score) {
     return "C'est terminé, votre score est " + std::to_string(score) + " sur 10";
 }
-
-class Partie : public testing::Test {
-protected:
-    void commencer(std::uint32_t graine) {
-        graine_ = graine;
-        jeu_.FormCreate();
-        fm_.surChangementPotard = [this] { jeu_.potardChange(); };
-    }
-
-    Visibles visibles() const {
-        Visibles v;
-        for (Controle c : jeu::tousLesControles) {
-            if (fm_.visible(c)) {
-                v.insert(c);
-            }
-        }
-        return v;
-    }
-
-    const jeu::Tquestion& question() const { return jeu_.serie()[jeu_.num()]; }
-
-    void repondre(bool juste) {
-        const std::int8_t v = question().dixiemes;
-        if (question().aPlacer) {
-            const int position = jeu::positionDeValeur(v);
-            fm_.bougerPotard(juste ? position : position + (v < 22 ? 20 : -20));
-        } else {
-            fm_.taper(juste ? jeu::texteValeur(v) : "?");
-        }
-        jeu_.validClick();
-    }
-
-    void jouerSerie(const std::vector<bool>& justes) {
-        jeu_.departClick();
-        for (bool juste : justes) {
-            repondre(juste);
-            if (!juste) {
-                jeu_.okClick();
-            }
-        }
-    }
-
-    std::uint32_t graine_ = 0;
-    FenetreMemoire fm_;
-    jeu::Jeu jeu_{fm_, [this] { return graine_; }};
-};
 
 TEST_F(Partie, auDemarrageLAccueilAttendSansQuestion) {
     commencer(1);

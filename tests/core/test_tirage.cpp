@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "graine.h"
+#include "lecture_reglages.h"
 #include "question.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -140,6 +143,136 @@ TEST(Tirage, uneGraineFixeDonneLesMemesSeriesQuiSeSuiventSurUneSeuleSuite) {
     EXPECT_EQ(valeurs(a2), valeurs(b2));
     // The second series continues the sequence rather than starting it again.
     EXPECT_NE(valeurs(a1), valeurs(a2));
+}
+
+// A series written as its kinds and tenths: "P-2" places -0,2, "L10" reads 1.
+std::string ecriture(const jeu::Serie& s) {
+    std::string texte;
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        texte += (i > 1 ? " " : "") + std::string(s[i].aPlacer ? "P" : "L") +
+                 std::to_string(s[i].dixiemes);
+    }
+    return texte;
+}
+
+TEST(Tirage, sansReglageUneGraineDonneToujoursLesMemesSeries) {
+    // The first two series of each seed, as drawn before the game had settings.
+    const std::pair<std::uint32_t, std::string> attendues[] = {
+        {0U, "P-2 P-12 P-13 P5 P-4 L10 P20 P11 L3 P-11"},
+        {0U, "P3 P6 P-12 L9 L-4 L7 P-17 P17 P-13 P-10"},
+        {1U, "L-18 P-16 L17 L16 L19 L15 L8 P6 P0 P5"},
+        {1U, "L-6 P14 L-14 L21 P-5 P5 L0 L17 P-9 P-7"},
+        {42U, "L-10 P15 P-9 P-2 L4 L18 L-13 L17 P-4 L20"},
+        {42U, "P-7 P-16 L22 L-18 L-3 L1 L5 L11 P6 L21"},
+        {123456U, "L1 P-14 L-6 P-9 L-16 L-3 L9 P14 L18 P19"},
+        {123456U, "L7 L-17 L-16 P8 P15 L16 L-9 L-2 L17 P-12"},
+        {86399999U, "L-10 L14 L-2 L-9 P1 P22 P-6 P2 L3 P-14"},
+        {86399999U, "P0 L-7 L19 L-18 P20 P-16 L21 P3 P-3 P7"},
+        {4294967295U, "L18 P-1 P1 P-9 L11 P2 P-6 L-15 L0 P-18"},
+        {4294967295U, "P6 P9 L15 L-16 L-11 L-14 P2 L14 P-18 P12"},
+    };
+    for (std::size_t k = 0; k < std::size(attendues); k += 2) {
+        const std::uint32_t graine = attendues[k].first;
+        jeu::Generateur g;
+        g.semer(graine);
+        jeu::Serie s;
+        jeu::tirage(s, g, jeu::Reglages{});
+        EXPECT_EQ(ecriture(s), attendues[k].second) << graine;
+        jeu::tirage(s, g);
+        EXPECT_EQ(ecriture(s), attendues[k + 1].second) << graine;
+    }
+}
+
+struct Restriction {
+    const char* nom;
+    std::string lien;
+    std::set<bool> genres;
+    int bas, haut;
+};
+
+// The test's name and value as ctest shows them.
+void PrintTo(const Restriction& r, std::ostream* os) {
+    *os << '"' << r.lien << '"';
+}
+
+class TirageRegle : public testing::TestWithParam<Restriction> {};
+
+TEST_P(TirageRegle, neTireQueLesGenresEtLesValeursPermisDixFoisDifferentes) {
+    const Restriction& r = GetParam();
+    const jeu::LectureReglages lu = jeu::lireReglages(r.lien);
+    ASSERT_EQ(lu.avis, "");
+    std::set<int> vues;
+    std::set<bool> genres;
+    jeu::Generateur g;
+    for (std::uint32_t graine = 0; graine < 300; ++graine) {
+        g.semer(graine);
+        jeu::Serie s;
+        // Two series of one sequence: the second starts where the first left off.
+        for (int serie = 0; serie < 2; ++serie) {
+            jeu::tirage(s, g, lu.reglages);
+            const std::vector<int> v = valeurs(s);
+            EXPECT_EQ(std::set<int>(v.begin(), v.end()).size(), 10U) << graine;
+            for (std::uint8_t i = 1; i <= 10; ++i) {
+                EXPECT_GE(s[i].dixiemes, r.bas) << graine;
+                EXPECT_LE(s[i].dixiemes, r.haut) << graine;
+                genres.insert(s[i].aPlacer);
+            }
+            vues.insert(v.begin(), v.end());
+        }
+    }
+    EXPECT_EQ(genres, r.genres);
+    EXPECT_EQ(vues.size(), static_cast<std::size_t>(r.haut - r.bas + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglages, TirageRegle,
+    testing::Values(
+        Restriction{"defaut", "", {false, true}, -18, 22},
+        Restriction{"placer", "?questions=placer", {true}, -18, 22},
+        Restriction{"lire", "?questions=lire", {false}, -18, 22},
+        Restriction{"positifs", "?nombres=positifs", {false, true}, 0, 22},
+        Restriction{"placerPositifs", "?questions=placer&nombres=positifs", {true}, 0, 22},
+        Restriction{"lirePositifs", "?nombres=positifs&questions=lire", {false}, 0, 22},
+        Restriction{"negatifs", "?nombres=negatifs", {false, true}, -18, -1},
+        Restriction{"placerNegatifs", "?questions=placer&nombres=negatifs", {true}, -18, -1},
+        Restriction{"lireNegatifs", "?questions=lire&nombres=negatifs", {false}, -18, -1}),
+    [](const testing::TestParamInfo<Restriction>& info) { return std::string(info.param.nom); });
+
+using jeu::Nombres;
+using jeu::Questions;
+
+TEST(Tirage, unSeulGenrePermisNeTireQueLesValeurs) {
+    // -0,1 drawn twice: the second is drawn again, as in every draw.
+    std::deque<unsigned> script{0, 0, 17};
+    for (unsigned r = 1; r <= 8; ++r) {
+        script.push_back(r);
+    }
+    SourceScriptee source(script);
+    jeu::Serie s;
+    jeu::tirage(s, source, {Questions::lire, Nombres::negatifs, {}, false});
+    EXPECT_EQ(valeurs(s), (std::vector<int>{-1, -18, -2, -3, -4, -5, -6, -7, -8, -9}));
+    EXPECT_EQ(source.demandes, std::vector<unsigned>(11, 18));
+    for (std::uint8_t i = 1; i <= 10; ++i) {
+        EXPECT_FALSE(s[i].aPlacer);
+    }
+}
+
+TEST(Tirage, lesPositifsSeComptentDepuisDeuxVirguleDeux) {
+    std::deque<unsigned> script;
+    for (unsigned r = 13; r <= 22; ++r) {
+        script.insert(script.end(), {r % 2, r});
+    }
+    SourceScriptee source(script);
+    jeu::Serie s;
+    jeu::tirage(s, source, {Questions::placerEtLire, Nombres::positifs, {}, false});
+    EXPECT_EQ(valeurs(s), (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_TRUE(s[1].aPlacer);
+    EXPECT_FALSE(s[2].aPlacer);
+    std::vector<unsigned> demandes;
+    for (int i = 0; i < 10; ++i) {
+        demandes.insert(demandes.end(), {2, 23});
+    }
+    EXPECT_EQ(source.demandes, demandes);
 }
 
 TEST(Graine, compteLesMillisecondesDuJourSansLaDate) {

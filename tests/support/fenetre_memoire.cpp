@@ -80,6 +80,10 @@ void FenetreMemoire::fermer() {
     fermee_ = true;
 }
 
+void FenetreMemoire::montrerBilan(const jeu::Bilan& bilan) {
+    bilans_.push_back({bilan, messages_.size(), visible(Controle::depart)});
+}
+
 bool FenetreMemoire::visible(Controle c) const {
     return visibles_[indice(c)];
 }

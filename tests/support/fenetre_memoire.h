@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "bilan.h"
 #include "fenetre.h"
 
 #include <array>
@@ -34,12 +35,21 @@ public:
     int positionJarre() const override;
     void message(std::string_view texte) override;
     void fermer() override;
+    void montrerBilan(const jeu::Bilan& bilan) override;
 
     // What the pupil sees and does.
     bool visible(jeu::Controle c) const;
     std::string texte(jeu::Controle c) const;
     const std::vector<std::string>& messages() const { return messages_; }
     bool fermee() const { return fermee_; }
+    // Each recap shown, with how many messages came before it and whether the
+    // window was back at idle.
+    struct BilanMontre {
+        jeu::Bilan bilan;
+        std::size_t messagesAvant;
+        bool departVisible;
+    };
+    const std::vector<BilanMontre>& bilans() const { return bilans_; }
     void taper(std::string texte);
     // A move by the pupil fires the change event even where the position stays.
     void bougerPotard(int position);
@@ -53,4 +63,5 @@ private:
     int jarre_ = 0;
     std::vector<std::string> messages_;
     bool fermee_ = false;
+    std::vector<BilanMontre> bilans_;
 };

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reglages.h"
+
+#include <charconv>
+#include <type_traits>
+
+namespace jeu {
+
+namespace {
+
+// In the order of the settings' enumerators after their default.
+constexpr std::array<Choix, 2> choixQuestions{{
+    {"placer", "Placer seulement"},
+    {"lire", "Lire seulement"},
+}};
+constexpr std::array<Choix, 2> choixNombres{{
+    {"positifs", "De 0 à 2,2"},
+    {"negatifs", "De -1,8 à -0,1"},
+}};
+constexpr std::array<Choix, 1> choixBilan{{
+    {"oui", "Oui"},
+}};
+
+// The k-th choice is the setting's value k + 1, 0 being the default.
+template <auto membre, const auto& choix>
+bool retenirChoix(Reglages& reglages, std::string_view valeur) {
+    using Valeur = std::remove_reference_t<decltype(reglages.*membre)>;
+    for (std::size_t k = 0; k < choix.size(); ++k) {
+        if (choix[k].valeur == valeur) {
+            reglages.*membre = static_cast<Valeur>(k + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Digits only, the whole value: no sign, no blank, nothing after.
+bool retenirGraine(Reglages& reglages, std::string_view valeur) {
+    std::uint32_t graine = 0;
+    const char* fin = valeur.data() + valeur.size();
+    const auto [lu, erreur] = std::from_chars(valeur.data(), fin, graine);
+    if (erreur != std::errc{} || lu != fin) {
+        return false;
+    }
+    reglages.graine = graine;
+    return true;
+}
+
+} // namespace
+
+const std::array<Reglage, 4> tableReglages{{
+    {"questions", "Questions", "Placer et lire", choixQuestions,
+     retenirChoix<&Reglages::questions, choixQuestions>},
+    {"nombres", "Nombres", "De -1,8 à 2,2", choixNombres,
+     retenirChoix<&Reglages::nombres, choixNombres>},
+    {"graine", "Graine du tirage", "Tirée de l'heure", {}, retenirGraine},
+    {"bilan", "Bilan en fin de série", "Non", choixBilan,
+     retenirChoix<&Reglages::bilan, choixBilan>},
+}};
+
+} // namespace jeu
