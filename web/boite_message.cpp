@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The message box as a modal dialog, waited on through Asyncify until the pupil dismisses it.
+
 #include "boite_message.h"
 
 #include <emscripten/em_js.h>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's message box in the page: one text and its "OK", modal.
+
 #pragma once
 
 #include <emscripten/val.h>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Each control's tag, attributes, style and text, from the layout table, and as HTML.
+
 #include "element_controle.h"
 
 #include <algorithm>

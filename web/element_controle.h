@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What the page makes of each control, as plain data shared by the window and the first screen.
+
 #pragma once
 
 #include "couleur.h"

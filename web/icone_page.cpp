@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window's icon given to the page as a PNG link once its first screen is painted.
+
 #include "icone_page.h"
 
 #include "dessins.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The page's icon, the window's own picture.
+
 #pragma once
 
 #include <emscripten/val.h>

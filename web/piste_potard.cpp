@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The thumb's place on the track, and the page step towards a press beside it.
+
 #include "piste_potard.h"
 
 #include "echelle.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Where the slider's thumb stands on its track, and a press on the track beside it.
+
 #pragma once
 
 #include <optional>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The idle screen's HTML: the landmark, the surface with the first controls, the notice.
+
 #include "premier_ecran.h"
 
 #include "cadrage.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The page's title: its file's or its folder's name, decoded, as the desktop names itself.
+
 #include "titre_page.h"
 
 #include "titre_application.h"

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The surface fitted to the screen as it changes, or the notice where the screen is too small.
+
+#pragma once
+
+#include "cadrage.h"
+#include "toile.h"
+
+#include <emscripten/val.h>
+
+#include <optional>
+
+// The surface of 985 × 609 CSS pixels on which the controls stand, scaled as a
+// whole to fit the visible area, and the canvases beneath it. Where the area is
+// too small to read, a notice takes the game's place until it grows.
+class SurfacePage {
+public:
+    // The surface and the notice as the page's HTML holds them, or new ones;
+    // dessins holds the canvases.
+    SurfacePage(emscripten::val document, emscripten::val dessins);
+
+    const emscripten::val& element() const { return surface_; }
+    // In the page's main landmark where it has one; the canvases beneath the surface.
+    void installer();
+    void retirer();
+    // Fitted to the area as it is now, rep the answer box if made; the grid on
+    // which the pictures now fall, or nothing where the notice shows.
+    std::optional<Grille> recadrer(const emscripten::val& rep);
+    double echelle() const { return cadrage_.echelle; }
+
+private:
+    struct Aire {
+        double largeur;
+        double hauteur;
+        double x;
+        double y;
+        double plancher;
+    };
+    Aire aireVisible(const emscripten::val& rep) const;
+    void montrerLAvis(bool tropPetit);
+    void placerLaSurface(double echelle, double gauche, double haut);
+
+    emscripten::val document_;
+    emscripten::val surface_;
+    emscripten::val dessins_;
+    emscripten::val avis_;
+    // The surface's scale and place as last laid out; at first, the page as built,
+    // the game shown and the notice hidden.
+    jeu::Cadrage cadrage_{0, 0, 0, false};
+};
