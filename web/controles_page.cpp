@@ -95,16 +95,16 @@ void ControlesPage::ecouter(Controle c) {
     const val e = controle(c);
     switch (c) {
     case Controle::depart:
-        relais_.relayer(e, "click", EvenementPage::clicDepart);
+        relais_.relayerBouton(e, EvenementPage::clicDepart);
         break;
     case Controle::valid:
-        relais_.relayer(e, "click", EvenementPage::clicValid);
+        relais_.relayerBouton(e, EvenementPage::clicValid);
         break;
     case Controle::ok:
-        relais_.relayer(e, "click", EvenementPage::clicOk);
+        relais_.relayerBouton(e, EvenementPage::clicOk);
         break;
     case Controle::quit:
-        relais_.relayer(e, "click", EvenementPage::clicQuit);
+        relais_.relayerBouton(e, EvenementPage::clicQuit);
         break;
     case Controle::potard:
         relais_.relayer(e, "input", EvenementPage::potardSaisie);

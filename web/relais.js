@@ -16,6 +16,46 @@ Module['relayer'] = function (cible, type, fenetre, code, touches) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
+// A click on one of the game's buttons, unless it is the second press of a double
+// press: "Valider" and "OK" stand at the same place, and that press would judge the
+// question that the first has just posed, before the pupil saw it. The mouse's
+// double click is the browser's own count (UIEvent.detail), with the system's
+// interval; a tap that some browsers count as a first press of its own is the
+// second of a double tap when it follows the last tap on a game button within the
+// usual double-tap interval. Space, Enter and a slower second press are presses.
+// Returns what removes the listener.
+var intervalleDoubleTap = 500;
+// The last press on the page, heard before any element may stop it: a click does
+// not say in every browser whether a finger made it.
+var appui = null;
+var dernierTap = -Infinity;
+Module['relayerBouton'] = function (cible, fenetre, code) {
+  if (!appui) {
+    appui = { genre: '', temps: -Infinity };
+    document.addEventListener('pointerdown', function (e) {
+      appui = { genre: e.pointerType, temps: e.timeStamp };
+    }, true);
+  }
+  function second(evenement) {
+    if (evenement.detail >= 2) {
+      return true;
+    }
+    if (evenement.detail !== 1 || (appui.genre !== 'touch' && appui.genre !== 'pen')) {
+      return false;
+    }
+    var precedent = dernierTap;
+    dernierTap = appui.temps;
+    return appui.temps > precedent && appui.temps - precedent < intervalleDoubleTap;
+  }
+  function relais(evenement) {
+    if (!second(evenement) && !Module['boiteOuverte']) {
+      Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(evenement));
+    }
+  }
+  cible.addEventListener('click', relais);
+  return function () { cible.removeEventListener('click', relais); };
+};
+
 // The slider's keys: handed over as the rank of the key's name (KeyboardEvent.key)
 // in noms, the keys that the window handles, rather than as the event, so that a
 // key step takes no trip back out of the game's code to read the name, nor a

@@ -35,6 +35,11 @@ void Relais::relayer(const val& cible, const char* type, EvenementPage e) {
                                                          static_cast<int>(e), touchesRelayees(e)));
 }
 
+void Relais::relayerBouton(const val& cible, EvenementPage e) {
+    ecouteurs_.push_back(
+        val::module_property("relayerBouton")(cible, adresse_, static_cast<int>(e)));
+}
+
 // The slider's keys reach the window as their rank in touchesDuPotard, not as
 // events: a key step then takes no trip out of C++ to read the key's name nor to
 // free the event's handle. The page keeps for itself every key of that list

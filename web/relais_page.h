@@ -36,6 +36,8 @@ public:
     explicit Relais(const void* fenetre);
 
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
+    // A game button's clicks, the second press of a double click or tap left out.
+    void relayerBouton(const emscripten::val& cible, EvenementPage e);
     void relayerLesTouches(const emscripten::val& cible, const char* type, EvenementPage e,
                            bool garder);
     void suivreLEcran();

@@ -64,6 +64,18 @@ async function boite(page, texte, titre, fermer) {
   await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
 }
 
+// The address of a page whose first question asks as consigne says.
+async function pageQuiCommencePar(consigne) {
+  for (let graine = 1; ; ++graine) {
+    const page = await ouvrir(index, `?graine=${graine}`);
+    await page.click('#depart');
+    const e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
+    await page.close();
+    ouvertes.splice(ouvertes.indexOf(page), 1);
+    if (e.consigne === consigne) return `?graine=${graine}`;
+  }
+}
+
 // Mouse: drag the thumb near the position, then arrow keys to it exactly.
 async function placerALaSouris(page, position) {
   const depart = await etat(page);
@@ -253,6 +265,57 @@ try {
   e = await attendreEtat(dossier, (x) => x.boite !== null, 'a box');
   assert.equal(e.boite.titre, 'korvelane');
   await dossier.keyboard.press('Escape');
+
+  // A double press on "Valider" after a right answer, or on the correction's "OK",
+  // is one press: the next question is posed and left for the pupil. A slow second
+  // press is a press, and judges the question nobody answered.
+  const lire = await pageQuiCommencePar(textes.lire);
+  const double = { count: 2, clickCount: 2 };
+  const doubles = [
+    ['a double click on "Valider"', false, (p) => p.click('#valid', double)],
+    ['a double click on "OK"', true, (p) => p.click('#ok', double)],
+    ['two slow presses on "Valider"', false, async (p) => {
+      await p.click('#valid');
+      await attendre(1000);
+      await p.click('#valid');
+    }],
+  ];
+  if (nom !== 'webkit') {
+    doubles.push(['a double tap on "Valider"', false, async (p) => {
+      const { x, y } = await p.evaluate(() => {
+        const r = document.getElementById('valid').getBoundingClientRect();
+        return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+      await p.touchscreen.tap(x, y);
+      await p.touchscreen.tap(x, y);
+    }]);
+  }
+  for (const [quoi, corriger, presser] of doubles) {
+    const p = await ouvrir(index, lire);
+    await p.click('#depart');
+    e = await attendreEtat(p, (x) => x.consigne === textes.lire, 'the first question');
+    await p.click('#rep');
+    await p.keyboard.type(corriger ? '?' : texteValeur(question(e).v));
+    if (corriger) {
+      await p.click('#valid');
+      await boite(p, textes.faux, 'korvelane', () => p.click('dialog[open] button'));
+      await attendreEtat(p, (x) => x.visibles.includes('ok'), 'the correction');
+    }
+    await presser(p);
+    const lente = quoi.includes('slow');
+    // Time for a second judging, if any, to show its box.
+    await attendre(300);
+    e = await etat(p);
+    assert.equal(e.jarre, corriger ? 0 : 1, `${quoi}: the gauge`);
+    assert.equal(e.boite !== null, lente, `${quoi}: ${lente ? 'a' : 'no'} box for the second question`);
+    if (!lente) {
+      assert.ok(e.visibles.includes('valid') && !e.visibles.includes('ok'), `${quoi}: "Valider" shown`);
+      if (e.consigne === textes.lire) assert.equal(e.rep, '', `${quoi}: the answer box cleared for the next question`);
+    }
+    await p.close();
+    ouvertes.splice(ouvertes.indexOf(p), 1);
+  }
+  console.log(`${nom}: ${doubles.map((d) => d[0]).join(', ')}: each one press`);
 
   // A finger drags the slider, on a page that waits for a place question.
   let essai = 0;
