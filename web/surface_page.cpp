@@ -44,7 +44,7 @@ SurfacePage::SurfacePage(val document, val dessins)
     avis_.set("className", val("avis"));
     avis_.set("textContent", std::string(avisTropPetit));
     avis_.set("hidden", true);
-    surface_["style"].set("visibility", val(""));
+    surface_["style"].set("display", val(""));
 }
 
 void SurfacePage::installer() {
@@ -113,10 +113,12 @@ std::optional<Grille> SurfacePage::recadrer(const val& rep) {
 }
 
 // The game's state stays as it is behind the notice, focus aside.
+// Out of the layout, not merely unseen: a phone's browser widens the page to hold
+// a surface that is there, and a swipe or Space would then scroll the notice away.
 void SurfacePage::montrerLAvis(bool tropPetit) {
     avis_.set("hidden", !tropPetit);
     for (val* e : {&dessins_, &surface_}) {
-        (*e)["style"].set("visibility", tropPetit ? val("hidden") : val(""));
+        (*e)["style"].set("display", tropPetit ? val("none") : val(""));
     }
 }
 

@@ -33,7 +33,7 @@ function cadre(page) {
     return {
       echelle: Number(/scale\((.*)\)/.exec(s.style.transform)?.[1] ?? 1),
       gauche: r.left, haut: r.top, droite: r.right, bas: r.bottom,
-      visible: getComputedStyle(s).visibility !== 'hidden',
+      visible: getComputedStyle(s).display !== 'none',
       avis: document.querySelector('.avis')?.hidden === false ? document.querySelector('.avis').textContent : null,
       toiles: [...document.querySelectorAll('.dessins canvas')].map((c) => c.width),
       densite: devicePixelRatio,
@@ -176,6 +176,53 @@ async function telephone() {
   console.log(`${nom}: a phone shows the notice both ways, and the game comes back as it was`);
 }
 
+// A phone held upright, touched: the notice is all the page holds, so that neither
+// a swipe nor Space scrolls it away, whether the game was on screen before or the
+// page opened on the phone.
+async function noticeSurUnTelephone() {
+  const telephone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+  const ouvertures = [
+    async () => {
+      const page = await premiereQuestion(true, { hasTouch: true });
+      await page.setViewport(telephone);
+      return page;
+    },
+    async () => {
+      const page = await navigateur.newPage();
+      await page.setViewport(telephone);
+      await page.goto(adresse(index, '?graine=1'));
+      return page;
+    },
+  ];
+  // One at a time: a tab behind another takes no touch.
+  for (const ouvrirSurLeTelephone of ouvertures) {
+    const page = await ouvrirSurLeTelephone();
+    await attendreEtat(page, (e) => e.pret, 'the page to start');
+    await page.waitForFunction(() => !document.getElementById('avis').hidden);
+    await page.touchscreen.touchStart(300, 700);
+    await page.touchscreen.touchMove(200, 400);
+    await page.touchscreen.touchMove(60, 100);
+    await page.touchscreen.touchEnd();
+    await page.keyboard.press(' ');
+    await attendre(300);
+    const vue = await page.evaluate(() => {
+      const r = document.getElementById('avis').getBoundingClientRect();
+      const v = window.visualViewport;
+      return {
+        largeur: document.documentElement.scrollWidth, hauteur: document.documentElement.scrollHeight,
+        fenetre: [innerWidth, innerHeight], defile: [scrollX, scrollY, v.pageLeft, v.pageTop],
+        avis: [r.left, r.top, r.right, r.bottom],
+      };
+    });
+    assert.deepEqual(vue.fenetre, [390, 844], `the page widened to ${vue.fenetre}`);
+    assert.ok(vue.largeur <= 390 && vue.hauteur <= 844, `a page of ${vue.largeur} x ${vue.hauteur} to scroll in`);
+    assert.deepEqual(vue.defile, [0, 0, 0, 0], 'the page scrolled');
+    assert.ok(vue.avis[0] >= 0 && vue.avis[1] >= 0 && vue.avis[2] <= 390 && vue.avis[3] <= 844, `the notice at ${vue.avis}`);
+    await page.close();
+  }
+  console.log(`${nom}: on a phone the notice stays in view after a swipe and Space`);
+}
+
 // The answer box focused, the lower part of the screen taken as a keyboard takes
 // it: the instruction, the box, point A and "Valider" still on the screen.
 async function clavierALEcran() {
@@ -304,7 +351,10 @@ try {
   await clavierALEcran();
   await vingtChangements();
   // Only Chromium's protocol emulates a touch screen.
-  if (nom === 'chromium') await auDoigt();
+  if (nom === 'chromium') {
+    await auDoigt();
+    await noticeSurUnTelephone();
+  }
   await navigateur.close();
 } catch (erreur) {
   console.error(erreur);

@@ -180,7 +180,9 @@ window.pupille = (() => {
     exiger(document.activeElement === el('rep') || String(getSelection()) === '',
       `text selected: "${String(getSelection()).slice(0, 40)}"`);
     const echelle = echelleDeLaSurface();
-    for (const toile of document.querySelectorAll('.dessins canvas')) {
+    // Behind the notice the surface and its canvases are out of the page.
+    const toiles = el('avis').hidden ? document.querySelectorAll('.dessins canvas') : [];
+    for (const toile of toiles) {
       const gauche = el('surface').getBoundingClientRect().left;
       // The style gives the scale to six digits only: either side of it.
       const largeurs = [-1e-6, 1e-6].map((e) => Math.round(8 * Math.ceil((gauche + 985 * (echelle + e)) / 8) * devicePixelRatio));
