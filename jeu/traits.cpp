@@ -183,13 +183,10 @@ void paver(const Plan& plan, int x, int y, Taille boite, const Axe& ax, const Ax
     const std::vector<int> lignes =
         bordsDesPixels(ay, y, plan.hauteur, plan.lignesDesTraits, boite.hauteur);
     for (const Plan::Segment& s : plan.segments) {
-        const Pave pave{colonnes[static_cast<std::size_t>(s.debut)],
-                        lignes[static_cast<std::size_t>(s.ligne)],
-                        colonnes[static_cast<std::size_t>(s.fin)],
-                        lignes[static_cast<std::size_t>(s.ligne + s.lignes)], s.couleur};
-        if (pave.gauche < pave.droite && pave.haut < pave.bas) {
-            paves.push_back(pave);
-        }
+        paves.push_back({colonnes[static_cast<std::size_t>(s.debut)],
+                         lignes[static_cast<std::size_t>(s.ligne)],
+                         colonnes[static_cast<std::size_t>(s.fin)],
+                         lignes[static_cast<std::size_t>(s.ligne + s.lignes)], s.couleur});
     }
 }
 

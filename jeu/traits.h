@@ -115,9 +115,11 @@ struct Pave {
 };
 
 // Appends to paves the device rectangles of the picture with its top-left pixel
-// at window pixel (x, y), in a box of that corner and that size: a segment's
-// rectangle from the device edges of its first column and row to those past its
-// last.
+// at window pixel (x, y), in a box of that corner and that size: for each
+// segment, in order, the rectangle from the device edges of its first column and
+// row to those past its last, empty where a scale below 1 loses its pixels, so
+// that a picture is always as many rectangles. The edges are in order, so none is
+// turned inside out.
 void paver(const Plan& plan, int x, int y, Taille boite, const Axe& ax, const Axe& ay,
            std::vector<Pave>& paves);
 

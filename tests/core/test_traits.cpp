@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pictures on the device at scales that are not whole: every tenth mark one
+// The pictures on the device at any scale, whole or not: every tenth mark one
 // width, every tick one width, the line one thickness, the marks evenly spaced to
 // a device pixel, and point A's cross where the design puts it on its mark.
 // Measured on the device rectangles that the windows paint, as a pupil would see
@@ -104,13 +104,15 @@ int rangee(const Echelle& e, int y) {
     return jeu::bordAppareil(e.ay(), y);
 }
 
-// Each factor with the design's corner on a device pixel, as in the page, and
-// off it, as on a desktop at a ratio that is not whole.
+// From the smallest scales of the page, on a tablet, to a whiteboard's at a high
+// density, each factor with the design's corner on a device pixel, as in the
+// page, and off it, as on a desktop at a ratio that is not whole.
 constexpr Echelle echelles[] = {
-    {1},     {1, 15, 37.3},     {1.17},  {1.17, 15, 37.3},  {1.23}, {1.23, 15, 37.3},
-    {1.28},  {1.28, 15, 37.3},  {1.39},  {1.39, 15, 37.3},  {1.5},  {1.5, 15, 37.3},
-    {1.742}, {1.742, 15, 37.3}, {1.773}, {1.773, 15, 37.3}, {2},    {2, 15, 37.3},
-    {2.33},  {2.33, 15, 37.3},  {2.5},   {2.5, 15, 37.3},   {3.55}, {3.55, 15, 37.3},
+    {0.7},   {0.7, 15, 37.3},   {0.78}, {0.78, 15, 37.3}, {1},     {1, 15, 37.3},
+    {1.17},  {1.17, 15, 37.3},  {1.23}, {1.23, 15, 37.3}, {1.28},  {1.28, 15, 37.3},
+    {1.39},  {1.39, 15, 37.3},  {1.5},  {1.5, 15, 37.3},  {1.742}, {1.742, 15, 37.3},
+    {1.773}, {1.773, 15, 37.3}, {2},    {2, 15, 37.3},    {2.33},  {2.33, 15, 37.3},
+    {2.5},   {2.5, 15, 37.3},   {3.55}, {3.55, 15, 37.3},
 };
 
 // The line, its ticks and the points at one scale, with the tenth marks measured
