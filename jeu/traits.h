@@ -81,11 +81,12 @@ struct Plan {
     int hauteur = 0;
     // The unpainted colour is left out.
     std::vector<Segment> segments;
-    // The straight strokes: runs of one colour more than twice as long as they
-    // are wide, each along its row or its column, and none that touches another.
-    // The columns of the upright ones (a tenth mark, the tick's bar), the rows of
-    // the lying ones (the line). A diagonal, a letter or an arrow head has none:
-    // its pixels keep the edge rule, so its steps stay regular.
+    // The straight strokes, each more than twice as long as it is wide: the
+    // columns of the upright ones, runs along a row that the rows below repeat
+    // unchanged (a tenth mark, the tick's bar), and the rows of the lying ones,
+    // runs down a column that the columns to the right repeat (the line); of
+    // strokes that touch, the first. A diagonal, a letter or an arrow head has
+    // none: its pixels keep the edge rule, so that its steps stay regular.
     std::vector<Etendue> colonnesDesTraits;
     std::vector<Etendue> lignesDesTraits;
 };
