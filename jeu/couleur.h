@@ -15,6 +15,12 @@ struct Couleur {
     friend constexpr bool operator==(Couleur, Couleur) = default;
 };
 
+// As one number, 0xRRGGBB.
+constexpr std::uint32_t enRgb(Couleur c) {
+    return static_cast<std::uint32_t>(c.rouge) << 16 | static_cast<std::uint32_t>(c.vert) << 8 |
+           c.bleu;
+}
+
 inline constexpr Couleur vert{0, 255, 0};
 inline constexpr Couleur rouge{255, 0, 0};
 

@@ -44,50 +44,10 @@ EM_JS(void, dessinerRectangles, (emscripten::EM_VAL contexte, const int* donnees
 
 constexpr int effacement = -1;
 
-int rgb(jeu::Couleur c) {
-    return (c.rouge << 16) | (c.vert << 8) | c.bleu;
-}
-
 } // namespace
 
 Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite) {
-    const jeu::Taille taille =
-        jeu::tailleAffichee(jeu::Taille{dessin.largeur(), dessin.hauteur()}, boite);
-    const jeu::Dessin affiche = jeu::reduire(dessin, taille);
-    const jeu::Couleur transparente = dessin.couleurTransparente();
-    Trace trace;
-    trace.largeur = affiche.largeur();
-    trace.hauteur = affiche.hauteur();
-    // The runs that reach the row above, which a run of this row may stretch down.
-    std::vector<std::size_t> dessus;
-    std::vector<std::size_t> ici;
-    for (int ligne = 0; ligne < affiche.hauteur(); ++ligne) {
-        ici.clear();
-        int colonne = 0;
-        while (colonne < affiche.largeur()) {
-            const jeu::Couleur couleur = affiche.couleur(colonne, ligne);
-            int fin = colonne + 1;
-            while (fin < affiche.largeur() && affiche.couleur(fin, ligne) == couleur) {
-                ++fin;
-            }
-            if (couleur != transparente) {
-                const auto meme = std::find_if(dessus.begin(), dessus.end(), [&](std::size_t i) {
-                    const Trace::Segment& d = trace.segments[i];
-                    return d.debut == colonne && d.fin == fin && d.couleur == couleur;
-                });
-                if (meme != dessus.end()) {
-                    ++trace.segments[*meme].lignes;
-                    ici.push_back(*meme);
-                } else {
-                    ici.push_back(trace.segments.size());
-                    trace.segments.push_back({ligne, colonne, fin, couleur});
-                }
-            }
-            colonne = fin;
-        }
-        std::swap(dessus, ici);
-    }
-    return trace;
+    return {jeu::planDe(dessin, boite), boite.largeur, boite.hauteur};
 }
 
 Toile::Toile(val canvas, int haut, int bas)
@@ -139,29 +99,30 @@ bool Toile::ajuster(const Grille& grille) {
 void Toile::effacer(Rectangle r) {
     const std::size_t debut = rectangles_.size();
     rectangles_.resize(debut + 5);
-    ecrire(rectangles_.data() + debut, bordX(r.gauche), bordY(r.haut), bordX(r.droite),
-           bordY(r.bas), effacement);
+    ecrire(rectangles_.data() + debut, jeu::bordAppareil(ax(), r.gauche),
+           jeu::bordAppareil(ay(), r.haut), jeu::bordAppareil(ax(), r.droite),
+           jeu::bordAppareil(ay(), r.bas), effacement);
 }
 
-int Toile::bordX(int x) const {
-    return grille_.x + static_cast<int>(std::floor(x * grille_.echelle * grille_.densite + 0.5));
+jeu::Axe Toile::ax() const {
+    return {static_cast<double>(grille_.x), grille_.echelle * grille_.densite};
 }
 
-int Toile::bordY(int y) const {
-    return grille_.y - origineY_ +
-           static_cast<int>(std::floor(y * grille_.echelle * grille_.densite + 0.5));
+jeu::Axe Toile::ay() const {
+    return {static_cast<double>(grille_.y - origineY_), grille_.echelle * grille_.densite};
 }
 
 // Written in place rather than appended: this runs at every key step, while the
 // browser still runs the game's WebAssembly unoptimised, where each append is a
 // call of its own.
 void Toile::peindre(const Trace& trace, int gauche, int haut) {
+    paves_.clear();
+    jeu::paver(trace.plan, gauche, haut, {trace.largeur, trace.hauteur}, ax(), ay(), paves_);
     const std::size_t debut = rectangles_.size();
-    rectangles_.resize(debut + 5 * trace.segments.size());
+    rectangles_.resize(debut + 5 * paves_.size());
     int* r = rectangles_.data() + debut;
-    for (const Trace::Segment& s : trace.segments) {
-        ecrire(r, bordX(gauche + s.debut), bordY(haut + s.ligne), bordX(gauche + s.fin),
-               bordY(haut + s.ligne + s.lignes), rgb(s.couleur));
+    for (const jeu::Pave& p : paves_) {
+        ecrire(r, p.gauche, p.haut, p.droite, p.bas, static_cast<int>(p.couleur));
         r += 5;
     }
 }

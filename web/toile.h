@@ -3,26 +3,17 @@
 
 #pragma once
 
-#include "couleur.h"
 #include "dessins.h"
+#include "traits.h"
 
 #include <emscripten/val.h>
 
 #include <vector>
 
-// A picture as it shows in its box (shrunk by the window's rule), kept as runs of
-// one colour along each row, each run stretched down over the rows below that
-// repeat it: a tick is one rectangle rather than one a row, and every rectangle is
-// a call into the browser. Its transparent colour is left out.
+// A picture as it shows in its box (shrunk by the window's rule), with the box,
+// which its strokes may reach past the picture on the device.
 struct Trace {
-    struct Segment {
-        int ligne;
-        int debut;
-        int fin;
-        jeu::Couleur couleur;
-        int lignes = 1;
-    };
-    std::vector<Segment> segments;
+    jeu::Plan plan;
     int largeur = 0;
     int hauteur = 0;
 };
@@ -54,17 +45,15 @@ struct Grille {
 };
 
 // A canvas from the page's left edge over the rows of the window that hold
-// pictures, on which they are painted on the device-pixel grid: each pixel of a picture fills the
-// device pixels between its edges in the window, each edge scaled by the surface's
-// scale and the screen's density and rounded to the nearer device-pixel edge, a
-// half going right. The rounding starts from the window, not from the picture, so
-// the line, its ticks and point A round alike wherever they stand, and point A's
-// cross keeps its mark at any scale; the browser's own scaling of a picture would
-// blur it or round its own way. The canvas stands on a whole CSS pixel that is also
-// a whole device pixel: browsers may round a canvas that stands on a fraction of a
-// CSS pixel to a whole one, a device pixel away from where its drawing was meant.
-// Kept to the pictures' rows, it costs an eighth of one over the whole window to
-// clear and to resize.
+// pictures, on which they are painted on the device-pixel grid by the pictures'
+// rules (traits.h), each edge scaled by the surface's scale and the screen's
+// density from the window, not from the picture, so the line, its ticks and point
+// A round alike wherever they stand; the browser's own scaling of a picture would
+// blur it or round its own way. The canvas stands on a whole CSS pixel that is
+// also a whole device pixel: browsers may round a canvas that stands on a fraction
+// of a CSS pixel to a whole one, a device pixel away from where its drawing was
+// meant. Kept to the pictures' rows, it costs an eighth of one over the whole
+// window to clear and to resize.
 class Toile {
 public:
     // The pictures lie between the rows haut and bas of the window.
@@ -82,8 +71,9 @@ public:
     void envoyer();
 
 private:
-    int bordX(int x) const;
-    int bordY(int y) const;
+    // From the window to this canvas's device pixels.
+    jeu::Axe ax() const;
+    jeu::Axe ay() const;
     // The rectangle from (gauche, haut) to (droite, bas), in device pixels, at r.
     static void ecrire(int* r, int gauche, int haut, int droite, int bas, int couleur);
 
@@ -98,4 +88,6 @@ private:
     // 0xRRGGBB, or -1 to clear), handed to the canvas in one call: a call out of
     // C++ per rectangle would cost more than the painting.
     std::vector<int> rectangles_;
+    // A picture's device rectangles, a buffer kept from one painting to the next.
+    std::vector<jeu::Pave> paves_;
 };

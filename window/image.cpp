@@ -4,12 +4,15 @@
 #include "image.h"
 
 #include "dessins.h"
+#include "traits.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <algorithm>
-#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 QSize tailleAffichee(QSize image, QSize boite) {
     const jeu::Taille taille =
@@ -81,54 +84,43 @@ QImage reduire(const QImage& source, QSize taille) {
     return resultat;
 }
 
-// Where a pixel edge of the window falls on a dense screen: scaled, then moved to
-// the nearer device-pixel edge, a half going right, as Qt rounds the controls'
-// own rectangles.
-qreal bordAppareil(qreal x, qreal densite) {
-    return std::floor(x * densite + 0.5);
+// The picture's runs and straight strokes, from its pixels as shown. The undrawn
+// pixels are wholly transparent: 0 in the premultiplied form.
+jeu::Plan planDe(const QImage& image) {
+    if (image.isNull()) {
+        return {};
+    }
+    // 32 bits a pixel: the rows follow one another with nothing between them.
+    const std::span pixels(reinterpret_cast<const std::uint32_t*>(image.constBits()),
+                           static_cast<std::size_t>(image.width()) *
+                               static_cast<std::size_t>(image.height()));
+    return jeu::planDe(jeu::Pixels{image.width(), image.height(), pixels, 0});
 }
 
-// Each pixel of the picture becomes the device pixels between its rounded edges,
-// in one flat colour: sharp blocks at a whole factor, no blending at any other.
-// The edges are rounded from the pixel's place in the window, not in this
-// control, so the line, its ticks and point A round alike wherever they stand
-// and the cross keeps its mark at any factor. Qt's own scaling of a picture
-// rounds its own way: at 1.1 it put the end of the line, at 4/3 a tick's edge, one
-// device pixel away from where the controls' rectangles fall. On a scaled surface
-// a picture pixel is echelle window pixels wide, counted in design pixels from the
-// design's corner: origine is that corner in the window, coin the picture's in
-// the design.
-void peindreAuPixelPres(QPainter& peintre, const QImage& image, const QTransform& versAppareil,
-                        qreal echelle, QPoint origine, QPoint coin) {
+// Each run of the picture becomes the device pixels between the edges that the
+// pictures' rules give its first and last pixels, in one flat colour: sharp
+// blocks at a whole factor, no blending at any other, and every stroke of one
+// width one width on the device. The edges are counted from the picture's place
+// in the window, not in this control, so the line, its ticks and point A round
+// alike wherever they stand and the cross keeps its mark at any factor. Qt's own
+// scaling of a picture rounds its own way: at 1.1 it put the end of the line, at
+// 4/3 a tick's edge, one device pixel away from where the controls' rectangles
+// fall. On a scaled surface a picture pixel is echelle window pixels wide,
+// counted in design pixels from the design's corner: origine is that corner in
+// the window, boite the picture's control in the design.
+void peindreAuPixelPres(QPainter& peintre, const jeu::Plan& plan, const QTransform& versAppareil,
+                        qreal echelle, QPoint origine, QRect boite) {
     const qreal sx = versAppareil.m11();
     const qreal sy = versAppareil.m22();
-    // The rounded edges, back in this control's coordinates for the painter.
-    QList<qreal> colonnes(image.width() + 1);
-    for (int c = 0; c <= image.width(); ++c) {
-        colonnes[c] =
-            (bordAppareil(origine.x() + (coin.x() + c) * echelle, sx) - versAppareil.dx()) / sx;
-    }
-    QList<qreal> lignes(image.height() + 1);
-    for (int r = 0; r <= image.height(); ++r) {
-        lignes[r] =
-            (bordAppareil(origine.y() + (coin.y() + r) * echelle, sy) - versAppareil.dy()) / sy;
-    }
+    std::vector<jeu::Pave> paves;
+    jeu::paver(plan, boite.x(), boite.y(), {boite.width(), boite.height()},
+               {origine.x() * sx, echelle * sx}, {origine.y() * sy, echelle * sy}, paves);
     peintre.setRenderHint(QPainter::Antialiasing, false);
-    for (int r = 0; r < image.height(); ++r) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(r));
-        int c = 0;
-        while (c < image.width()) {
-            int fin = c + 1;
-            while (fin < image.width() && ligne[fin] == ligne[c]) {
-                ++fin;
-            }
-            if (qAlpha(ligne[c]) != 0) {
-                peintre.fillRect(
-                    QRectF(QPointF(colonnes[c], lignes[r]), QPointF(colonnes[fin], lignes[r + 1])),
-                    QColor::fromRgba(qUnpremultiply(ligne[c])));
-            }
-            c = fin;
-        }
+    for (const jeu::Pave& p : paves) {
+        // Back in this control's coordinates for the painter.
+        const QPointF coin((p.gauche - versAppareil.dx()) / sx, (p.haut - versAppareil.dy()) / sy);
+        const QPointF fin((p.droite - versAppareil.dx()) / sx, (p.bas - versAppareil.dy()) / sy);
+        peintre.fillRect(QRectF(coin, fin), QColor::fromRgba(qUnpremultiply(p.couleur)));
     }
 }
 
@@ -141,7 +133,7 @@ Image::Image(QImage image, QWidget* parent)
 
 void Image::recolorer(const std::map<QRgb, QRgb>& couleurs) {
     recoloree_ = remplacerCouleurs(transparente_, couleurs);
-    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
+    afficher();
     update();
 }
 
@@ -154,7 +146,7 @@ void Image::cadrer(qreal echelle, QRect place, QPoint origine) {
     place_ = place;
     origine_ = origine;
     if (boiteDuDessin() != avant) {
-        affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
+        afficher();
     }
     update();
 }
@@ -163,10 +155,15 @@ QSize Image::boiteDuDessin() const {
     return place_.isValid() ? place_.size() : size();
 }
 
+void Image::afficher() {
+    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
+    plan_ = planDe(affichee_);
+}
+
 // The layout sizes the box once, so the picture is shrunk once, not at every paint.
-void Image::resizeEvent(QResizeEvent* event) {
+void Image::resizeEvent(QResizeEvent*) {
     if (!place_.isValid()) {
-        affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), event->size()));
+        afficher();
     }
 }
 
@@ -182,8 +179,8 @@ void Image::paintEvent(QPaintEvent*) {
         // Where the parent's origin falls in the window that is painted.
         const QPoint parent(qRound(versAppareil.dx() / versAppareil.m11()) - x(),
                             qRound(versAppareil.dy() / versAppareil.m22()) - y());
-        peindreAuPixelPres(peintre, affichee_, versAppareil, echelle_, parent + origine_,
-                           place_.isValid() ? place_.topLeft() : pos());
+        peindreAuPixelPres(peintre, plan_, versAppareil, echelle_, parent + origine_,
+                           QRect(place_.isValid() ? place_.topLeft() : pos(), boiteDuDessin()));
         return;
     }
     peintre.drawImage(QPoint(0, 0), affichee_);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "traits.h"
+
 #include <QImage>
 #include <QSize>
 #include <QWidget>
@@ -39,10 +41,13 @@ protected:
 
 private:
     QSize boiteDuDessin() const;
+    // Shrinks the recoloured picture to its box, as it shows.
+    void afficher();
 
     QImage transparente_;
     QImage recoloree_;
     QImage affichee_;
+    jeu::Plan plan_;
     qreal echelle_ = 1;
     // Empty at the surface's own scale, where the box is the control's.
     QRect place_;

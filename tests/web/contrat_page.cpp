@@ -16,6 +16,8 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -176,7 +178,8 @@ TEST(TouchesDuPotard, pasEtBouts) {
 
 // Every picture of the window, its runs laid back pixel by pixel, gives the picture
 // as it shows, and no run goes on straight below another: each is stretched down
-// as far as the rows repeat it. The tick, a bar, is one rectangle.
+// as far as the rows repeat it. The tick, a bar, is one rectangle. The trace keeps
+// the control's box, which the strokes may reach past the picture.
 TEST(TraceDesImages, memesPixelsEnRectanglesAussiHautsQuIlsPeuvent) {
     for (const jeu::Disposition& d : jeu::disposition) {
         if (d.genre != jeu::Genre::image) {
@@ -187,41 +190,45 @@ TEST(TraceDesImages, memesPixelsEnRectanglesAussiHautsQuIlsPeuvent) {
         const jeu::Dessin affiche =
             jeu::reduire(dessin, jeu::tailleAffichee(dessin.taille(), boite));
         const Trace trace = tracer(dessin, boite);
+        const jeu::Plan& plan = trace.plan;
         const std::string nom(jeu::nomControle(d.controle));
-        ASSERT_EQ(trace.largeur, affiche.largeur()) << nom;
-        ASSERT_EQ(trace.hauteur, affiche.hauteur()) << nom;
-        std::vector<std::optional<jeu::Couleur>> pixels(
-            static_cast<std::size_t>(trace.largeur * trace.hauteur));
-        for (const Trace::Segment& s : trace.segments) {
+        EXPECT_EQ(trace.largeur, boite.largeur) << nom;
+        EXPECT_EQ(trace.hauteur, boite.hauteur) << nom;
+        ASSERT_EQ(plan.largeur, affiche.largeur()) << nom;
+        ASSERT_EQ(plan.hauteur, affiche.hauteur()) << nom;
+        std::vector<std::optional<std::uint32_t>> pixels(
+            static_cast<std::size_t>(plan.largeur * plan.hauteur));
+        for (const jeu::Plan::Segment& s : plan.segments) {
             for (int ligne = s.ligne; ligne < s.ligne + s.lignes; ++ligne) {
                 for (int colonne = s.debut; colonne < s.fin; ++colonne) {
-                    auto& p = pixels[static_cast<std::size_t>(ligne * trace.largeur + colonne)];
+                    auto& p = pixels[static_cast<std::size_t>(ligne * plan.largeur + colonne)];
                     EXPECT_FALSE(p) << nom << ": twice at " << colonne << ", " << ligne;
                     p = s.couleur;
                 }
             }
-            const auto dessous = [&](const Trace::Segment& b) {
+            const auto dessous = [&](const jeu::Plan::Segment& b) {
                 return b.ligne == s.ligne + s.lignes && b.debut == s.debut && b.fin == s.fin &&
                        b.couleur == s.couleur;
             };
-            EXPECT_TRUE(std::none_of(trace.segments.begin(), trace.segments.end(), dessous))
+            EXPECT_TRUE(std::none_of(plan.segments.begin(), plan.segments.end(), dessous))
                 << nom << ": the run at " << s.debut << ", " << s.ligne << " goes on below";
         }
         int fautes = 0;
         for (int ligne = 0; ligne < affiche.hauteur(); ++ligne) {
             for (int colonne = 0; colonne < affiche.largeur(); ++colonne) {
                 const jeu::Couleur c = affiche.couleur(colonne, ligne);
-                const std::optional<jeu::Couleur> attendue =
-                    c == dessin.couleurTransparente() ? std::nullopt : std::optional(c);
+                const std::optional<std::uint32_t> attendue =
+                    c == dessin.couleurTransparente() ? std::nullopt : std::optional(jeu::enRgb(c));
                 fautes +=
-                    pixels[static_cast<std::size_t>(ligne * trace.largeur + colonne)] != attendue;
+                    pixels[static_cast<std::size_t>(ligne * plan.largeur + colonne)] != attendue;
             }
         }
         EXPECT_EQ(fautes, 0) << nom;
     }
     const jeu::Disposition& g = jeu::dispositionDe(Controle::g01);
-    EXPECT_EQ(tracer(jeu::dessinDe(g.motif), {g.place.largeur, g.place.hauteur}).segments.size(),
-              1U);
+    EXPECT_EQ(
+        tracer(jeu::dessinDe(g.motif), {g.place.largeur, g.place.hauteur}).plan.segments.size(),
+        1U);
 }
 
 TEST_F(Page, chaqueToucheSignaleEtLeRelachementUneFoisDePlus) {

@@ -4,8 +4,9 @@
 // Pixel checks on screenshots at device-pixel ratios 1, 1.25, 1.5 and 2 in
 // Chromium or Firefox, 1 and 2 in WebKit: the line, its marks, the ticks and point
 // A's cross, every device pixel of the band around the line against what the
-// pictures' rules give, each window pixel covering the device pixels between its
-// rounded edges.
+// pictures' rules give (bande.mjs). Then at scales that are not whole, a laptop's
+// page (× 1.171) and a whiteboard's (× 1.773): the band again, and every tenth
+// mark one width and every tick one width, as measured on the screen.
 // Firefox takes its density from a setting of its profile and WebKitGTK from its
 // display's scale, a whole number, so they start afresh for each density.
 //   node pixels.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
@@ -13,10 +14,63 @@ import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import { attendreEtat, etat, grilleDeLaPage, textes, vueDuDessin } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
-import { fautesDeLaBande } from './bande.mjs';
+import { fautesDeLaBande, plagesSombres } from './bande.mjs';
 
 const [nom, index] = process.argv.slice(2);
 let navigateur = await lancer(nom);
+
+// A page of that size and density whose first question is to place, so that the
+// slider moves point A, the slider focused.
+async function questionAPlacer(vue, densite) {
+  const page = await navigateur.newPage();
+  await page.setViewport({ ...vue, ...(nom === 'chromium' ? { deviceScaleFactor: densite } : {}) });
+  assert.equal(await page.evaluate(() => devicePixelRatio), densite);
+  let graine = 0;
+  let e;
+  do {
+    await page.goto(adresse(index, `?graine=${++graine}`));
+    await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start');
+    await page.click('#depart');
+    e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
+  } while (e.consigne !== textes.placer);
+  await page.focus('#potard');
+  return page;
+}
+
+// Point A at a slider position, and the band checked against the rules.
+async function bandeExacte(page, position, quoi) {
+  await page.keyboard.press('Home');
+  for (let p = 0; p < position; p += 2) await page.keyboard.press(position - p >= 2 ? 'PageDown' : 'ArrowRight');
+  const e = await etat(page);
+  const L = e.gauchePt;
+  assert.equal(L, e.position + 62);
+  const g = await grilleDeLaPage(page);
+  const image = lirePng(await page.screenshot());
+  const { faux, premier } = fautesDeLaBande(image, { x0: -g.x, y0: -g.y, facteur: g.facteur, L });
+  assert.equal(faux, 0, `${quoi}, point A at ${L}: ${faux} wrong device pixels, first ${premier}`);
+  return { image, g, L };
+}
+
+// Every tenth mark outside the ticks' and point A's boxes one width, and the five
+// ticks one width, each its design width times the factor, rounded: measured on
+// the screenshot through the line picture's third row and above the line.
+function traitsEgaux({ image, g, L }, quoi) {
+  const f = g.facteur;
+  const rangee = (y) => Math.floor((y + 0.5) * f) + g.y;
+  const colonne = (x) => Math.floor(x * f + 0.5) + g.x;
+  const boites = [110, 310, 510, 711, 910].map((x) => [x, x + 9]).concat([[L, L + 25]])
+    .map(([de, a]) => [colonne(de), colonne(a)]);
+  const reperes = plagesSombres(image, rangee(346), colonne(72), colonne(957))
+    .filter(([de, a]) => boites.every(([bd, ba]) => a <= bd || de >= ba));
+  assert.ok(reperes.length >= 36, `${quoi}: ${reperes.length} tenth marks`);
+  const largeurs = new Set(reperes.map(([de, a]) => a - de));
+  assert.deepEqual([...largeurs], [Math.max(1, Math.floor(f + 0.5))], `${quoi}: tenth marks ${[...largeurs]} px`);
+  const graduations = plagesSombres(image, rangee(330), colonne(72), colonne(977));
+  assert.equal(graduations.length, 5, `${quoi}: ticks`);
+  const largeursDesGraduations = new Set(graduations.map(([de, a]) => a - de));
+  assert.deepEqual([...largeursDesGraduations], [Math.floor(3 * f + 0.5)], `${quoi}: ticks ${[...largeursDesGraduations]} px`);
+  return `tenth marks ${[...largeurs]} px, ticks ${[...largeursDesGraduations]} px`;
+}
 
 try {
   for (const densite of nom === 'webkit' ? [1, 2] : [1, 1.25, 1.5, 2]) {
@@ -24,31 +78,22 @@ try {
       await navigateur.close();
       navigateur = await lancer(nom, { densite });
     }
-    const page = await navigateur.newPage();
-    await page.setViewport({ ...vueDuDessin, ...(nom === 'chromium' ? { deviceScaleFactor: densite } : {}) });
-    assert.equal(await page.evaluate(() => devicePixelRatio), densite);
-    // A page whose first question is to place, so that the slider moves point A.
-    let graine = 0;
-    let e;
-    do {
-      await page.goto(adresse(index, `?graine=${++graine}`));
-      await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start');
-      await page.click('#depart');
-      e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
-    } while (e.consigne !== textes.placer);
-    await page.focus('#potard');
-    for (const position of [0, 451, 860]) {
-      await page.keyboard.press('Home');
-      for (let p = 0; p < position; p += 2) await page.keyboard.press(position - p >= 2 ? 'PageDown' : 'ArrowRight');
-      e = await etat(page);
-      const L = e.gauchePt;
-      assert.equal(L, e.position + 62);
-      const g = await grilleDeLaPage(page);
-      const image = lirePng(await page.screenshot());
-      const { faux, premier } = fautesDeLaBande(image, { x0: -g.x, y0: -g.y, facteur: g.facteur, L });
-      assert.equal(faux, 0, `density ${densite}, point A at ${L}: ${faux} wrong device pixels, first ${premier}`);
-    }
+    const page = await questionAPlacer(vueDuDessin, densite);
+    for (const position of [0, 451, 860]) await bandeExacte(page, position, `density ${densite}`);
     console.log(`${nom}, density ${densite}: the line, marks, ticks and point A's cross exact to the device pixel`);
+    await page.close();
+  }
+  if (nom !== 'chromium') {
+    await navigateur.close();
+    navigateur = await lancer(nom);
+  }
+  for (const [largeur, hauteur] of [[1280, 713], [1920, 1080]]) {
+    const page = await questionAPlacer({ width: largeur, height: hauteur }, 1);
+    for (const position of [0, 451, 860]) {
+      const quoi = `${largeur} x ${hauteur}`;
+      const mesures = traitsEgaux(await bandeExacte(page, position, quoi), quoi);
+      if (position === 451) console.log(`${nom}, ${quoi}: the band exact to the device pixel; ${mesures}`);
+    }
     await page.close();
   }
   await navigateur.close();

@@ -5,7 +5,7 @@
 // Qt scales every control, picture and position by the device-pixel ratio, and
 // the window its surface by its own scale; the game's own pixel positions must
 // keep landing on the same device pixels as the line picture's marks, whole
-// factor or not.
+// factor or not, and every mark, tick and stretch of the line must keep one width.
 //
 // Where a design coordinate lands: x becomes (o + x·e)·s on the device, where e
 // is the surface's scale and o the margin that centres it, and a boundary that
@@ -13,14 +13,20 @@
 // which is how Qt rounds a widget's rectangle. So at the design's own scale
 // window column X shows on the device columns from ⌊X·s + ½⌋ to ⌊(X + 1)·s + ½⌋ − 1:
 // exactly s of them at a whole ratio, one or two at 1.25 and 1.5; at e = 1.77 one
-// or two as well. Point A is on the mark of v when the
-// device columns that show its cross's right middle column (column 10 of the
-// picture) are exactly those that show the line's mark of v, both being the
-// columns of window column 20 × v + 512.
+// or two as well. The pictures' straight strokes are the exception: a tenth mark,
+// a tick's bar and the line's two rows are each their design width times e·s,
+// rounded, device pixels wide (at least one), centred from the device edge of the
+// window pixel their centre falls in (traits.h): a mark starts on the edge of its
+// window column, and is one or two device pixels wide at 1.77 for all 44 marks
+// alike. Point A is on the mark of v when the cross's centre, the left edge of
+// the picture's column 10, is the mark's first device column, both being the
+// edge of window column 20 × v + 512.
 
 #include "application_essai.h"
+#include "disposition.h"
 #include "etiquette.h"
 #include "tfm.h"
+#include "traits.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -29,6 +35,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
 using jeu::Controle;
 
@@ -89,6 +97,21 @@ QList<int> pixelsDe(int x, const Axe& a) {
     return pixels;
 }
 
+jeu::Axe versLeJeu(const Axe& a) {
+    return {a.origine * a.densite, a.echelle * a.densite};
+}
+
+// The device pixels of a straight stroke over window pixels debut to fin, by the
+// pictures' stroke rule.
+QList<int> pixelsDuTrait(int debut, int fin, const Axe& a) {
+    const jeu::Etendue e = jeu::trait(versLeJeu(a), debut, fin);
+    QList<int> pixels;
+    for (int d = e.debut; d < e.fin; ++d) {
+        pixels << d;
+    }
+    return pixels;
+}
+
 QRect rectangleAppareil(const QRect& r, const Axe& ax, const Axe& ay) {
     const int gauche = versAppareil(r.left(), ax);
     const int haut = versAppareil(r.top(), ay);
@@ -104,18 +127,6 @@ QRect rectangleAppareil(const QRect& r, qreal s) {
 // shows that row and no other, a design pixel being at least one device pixel.
 int milieuAppareil(int y, const Axe& a) {
     return static_cast<int>(std::floor((a.origine + (y + 0.5) * a.echelle) * a.densite));
-}
-
-// The design column that a device column shows, by the rule above.
-int versFenetre(int d, const Axe& a) {
-    int x = static_cast<int>(std::floor(((d + 0.5) / a.densite - a.origine) / a.echelle)) - 1;
-    while (versAppareil(x, a) > d) {
-        --x;
-    }
-    while (versAppareil(x + 1, a) <= d) {
-        ++x;
-    }
-    return x;
 }
 
 // Maximised, the window fills the screen it is given, and scales its surface.
@@ -141,6 +152,24 @@ QList<int> colonnesNoires(const QImage& image, int ligne, int de, int a) {
     return colonnes;
 }
 
+// The runs of black along a device row, from de to before a.
+QList<jeu::Etendue> plagesNoires(const QImage& image, int ligne, int de, int a) {
+    QList<jeu::Etendue> plages;
+    for (int d : colonnesNoires(image, ligne, de, a)) {
+        if (!plages.isEmpty() && plages.back().fin == d) {
+            ++plages.back().fin;
+        } else {
+            plages.append({d, d + 1});
+        }
+    }
+    return plages;
+}
+
+// A stroke of n design pixels at this factor: n times it, rounded, at least one.
+int largeurAttendue(int n, qreal facteur) {
+    return std::max(1, static_cast<int>(std::floor(n * facteur + 0.5)));
+}
+
 QWidget* surfaceDe(const Tfm& fm) {
     const auto* zone = qobject_cast<QScrollArea*>(fm.centralWidget());
     return zone != nullptr ? zone->widget() : nullptr;
@@ -148,6 +177,32 @@ QWidget* surfaceDe(const Tfm& fm) {
 
 QString nomDe(Controle c) {
     return QString::fromUtf8(jeu::nomControle(c));
+}
+
+// What the window shows of its pictures over zone, device pixel by device pixel:
+// each shown picture's rectangles by the pictures' rules, from its place in the
+// design, in drawing order, over the window's colour.
+QImage dessinsAttendus(const Tfm& f, const QRect& zone, const Axe& ax, const Axe& ay, QRgb fond) {
+    QImage attendue(zone.size(), QImage::Format_RGB32);
+    attendue.fill(fond);
+    for (const jeu::Disposition& d : jeu::disposition) {
+        if (d.genre != jeu::Genre::image || !f.controle(d.controle)->isVisible()) {
+            continue;
+        }
+        const jeu::Taille boite{d.place.largeur, d.place.hauteur};
+        std::vector<jeu::Pave> paves;
+        jeu::paver(jeu::planDe(jeu::dessinDe(d.motif), boite), f.gauche(d.controle), d.place.haut,
+                   boite, versLeJeu(ax), versLeJeu(ay), paves);
+        for (const jeu::Pave& p : paves) {
+            const QRect r = QRect(QPoint(p.gauche, p.haut), QPoint(p.droite - 1, p.bas - 1)) & zone;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    attendue.setPixel(x - zone.left(), y - zone.top(), 0xff000000u | p.couleur);
+                }
+            }
+        }
+    }
+    return attendue;
 }
 
 } // namespace
@@ -159,8 +214,6 @@ class TestEchelleEcran : public QObject {
 
 private:
     std::unique_ptr<Tfm> fm;
-    // The same window at the design's own size and scale, for what fm must show.
-    std::unique_ptr<Tfm> plan;
     QWidget* surface = nullptr;
     qreal s = 1;
     // From design pixels to the device's, across and down.
@@ -172,22 +225,19 @@ private:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() {
-        fm.reset();
-        plan.reset();
-    }
+    void cleanupTestCase() { fm.reset(); }
     void leRapportEstCeluiDemande();
     void laCroixEstSurLeRepere_data();
     void laCroixEstSurLeRepere();
     void lesDessinsSontNetsEtAlignes_data();
     void lesDessinsSontNetsEtAlignes();
+    void lesTraitsSontEgaux();
     void aucuneEtiquetteNEstRognee_data();
     void aucuneEtiquetteNEstRognee();
 };
 
 void TestEchelleEcran::initTestCase() {
     fm = std::make_unique<Tfm>(QStringLiteral("Essai"), [] { return 1U; });
-    plan = std::make_unique<Tfm>(QStringLiteral("Essai"), [] { return 1U; });
     if (maximisee()) {
         fm->showMaximized();
     } else {
@@ -201,13 +251,8 @@ void TestEchelleEcran::initTestCase() {
     QCOMPARE(fm->echelle() > 1.3, maximisee());
     ax = Axe(s, fm->echelle(), fm->origine().x());
     ay = Axe(s, fm->echelle(), fm->origine().y());
-    plan->resize(1100, 800);
-    plan->show();
-    QVERIFY(QTest::qWaitForWindowExposed(plan.get()));
-    QCOMPARE(plan->echelle(), 1.0);
     for (Controle c : groupeDeLaDroite) {
         fm->montrer(c, true);
-        plan->montrer(c, true);
     }
 }
 
@@ -235,11 +280,15 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
     fm->placerGauche(Controle::pt, gauche);
     QCOMPARE(fm->gauche(Controle::pt), gauche);
     const QImage image = vue();
-    const QList<int> attendues = pixelsDe(repere, ax);
+    // The mark, a stroke one window pixel wide, from the edge of its window column.
+    const QList<int> attendues = pixelsDuTrait(repere, repere + 1, ax);
     QVERIFY(!attendues.isEmpty());
+    QCOMPARE(attendues.front(), versAppareil(repere, ax));
 
     // Column 10 of the cross is the column that the letter's second row adds to
-    // its first: measured from what is drawn, not from the rule.
+    // its first: measured from what is drawn, not from the rule. A letter has no
+    // straight strokes: its columns keep the edge rule, and the left edge of
+    // column 10, the cross's centre, is the mark's first device column.
     const int de = versAppareil(gauche, ax) - 1;
     const int a = versAppareil(gauche + 20, ax) + 1;
     const QList<int> avant = colonnesNoires(image, milieuAppareil(premiereLigneDuA, ay), de, a);
@@ -249,7 +298,8 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
             colonne10 << d;
         }
     }
-    QCOMPARE(colonne10, attendues);
+    QCOMPARE(colonne10, pixelsDe(repere, ax));
+    QCOMPARE(colonne10.front(), attendues.front());
 
     // Between the cross's arms, the line's second row shows the mark alone, or the
     // tick standing on it for the whole values.
@@ -262,10 +312,10 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
         // The tick's bar is three columns wide, centred on the mark but for the
         // tick of 1, which starts on it.
         const int barre = v == 10 ? repere : repere - 1;
-        QCOMPARE(repereVu, pixelsDe(barre, ax) + pixelsDe(barre + 1, ax) + pixelsDe(barre + 2, ax));
+        QCOMPARE(repereVu, pixelsDuTrait(barre, barre + 3, ax));
     }
 
-    // Left of the cross, the line's two rows are the two window rows 352 and 353.
+    // Left of the cross, the line's two rows are a stroke over window rows 352 and 353.
     QList<int> lignes;
     const int colonne = milieuAppareil(repere - 15, ax);
     for (int e = versAppareil(ligneDesReperes, ay); e < versAppareil(ligneDeLaDroite + 10, ay);
@@ -274,7 +324,7 @@ void TestEchelleEcran::laCroixEstSurLeRepere() {
             lignes << e;
         }
     }
-    QCOMPARE(lignes, pixelsDe(ligneDeLaDroite, ay) + pixelsDe(ligneDeLaDroite + 1, ay));
+    QCOMPARE(lignes, pixelsDuTrait(ligneDeLaDroite, ligneDeLaDroite + 2, ay));
 }
 
 void TestEchelleEcran::lesDessinsSontNetsEtAlignes_data() {
@@ -289,42 +339,30 @@ void TestEchelleEcran::lesDessinsSontNetsEtAlignes_data() {
     QTest::addRow("A sur 2,2") << 22 << 0 << false;
 }
 
-// Drawn on the device exactly as the window drawn at its own size, each window
-// pixel becoming the device pixels that the rule gives it: the line, its ticks and
-// both points keep their places against one another, and no pixel is blended.
+// Drawn on the device exactly as the pictures' rules give each shown picture from
+// its place in the design, in drawing order: the line, its ticks and both points
+// keep their places against one another, and no pixel is blended.
 void TestEchelleEcran::lesDessinsSontNetsEtAlignes() {
     QFETCH(int, v);
     QFETCH(int, juste);
     QFETCH(bool, avecJuste);
-    for (Tfm* f : {fm.get(), plan.get()}) {
-        f->placerGauche(Controle::pt, 20 * v + 502);
-        f->placerGauche(Controle::pt2, 20 * juste + 502);
-        f->montrer(Controle::pt2, avecJuste);
-    }
+    fm->placerGauche(Controle::pt, 20 * v + 502);
+    fm->placerGauche(Controle::pt2, 20 * juste + 502);
+    fm->montrer(Controle::pt2, avecJuste);
     const QImage image = vue();
-
-    QWidget* surfaceDuPlan = surfaceDe(*plan);
-    QImage reference(surfaceDuPlan->size(), QImage::Format_RGB32);
-    reference.setDevicePixelRatio(1);
-    surfaceDuPlan->render(&reference);
-    for (Tfm* f : {fm.get(), plan.get()}) {
-        f->montrer(Controle::pt2, false);
-    }
-
     const QRgb fond = surface->palette().color(QPalette::Window).rgb();
     const QRect zone = rectangleAppareil(zoneDeLaDroite, ax, ay);
+    const QImage reference = dessinsAttendus(*fm, zone, ax, ay, fond);
+    fm->montrer(Controle::pt2, false);
+
     for (int e = zone.top(); e <= zone.bottom(); ++e) {
-        const int y = versFenetre(e, ay);
         for (int d = zone.left(); d <= zone.right(); ++d) {
-            const int x = versFenetre(d, ax);
             const QRgb vu = couleur(image, d, e);
-            const QRgb voulu = couleur(reference, x, y);
+            const QRgb voulu = couleur(reference, d - zone.left(), e - zone.top());
             if (vu != voulu) {
-                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 (fenêtre %3, %4): %5 au lieu de %6")
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 au lieu de %4")
                                      .arg(d)
                                      .arg(e)
-                                     .arg(x)
-                                     .arg(y)
                                      .arg(vu, 8, 16)
                                      .arg(voulu, 8, 16)));
             }
@@ -348,6 +386,73 @@ void TestEchelleEcran::lesDessinsSontNetsEtAlignes() {
             }
         }
     }
+}
+
+// Every tenth mark one width, every tick one width, the line one thickness and
+// the marks spaced evenly to a device pixel, measured on the screen alone: a mark
+// bolder than the others would read as meaning something. The figures go to the log.
+void TestEchelleEcran::lesTraitsSontEgaux() {
+    const qreal facteur = fm->echelle() * s;
+    constexpr std::array dessus{Controle::g01, Controle::g02, Controle::g03,
+                                Controle::g04, Controle::g05, Controle::pt};
+    for (Controle c : dessus) {
+        fm->montrer(c, false);
+    }
+    const QImage droite = vue();
+    for (Controle c : dessus) {
+        fm->montrer(c, true);
+    }
+    const QImage graduee = vue();
+
+    // The marks through the line picture's third row, left of the arrow head.
+    const QList<jeu::Etendue> reperes =
+        plagesNoires(droite, milieuAppareil(346, ay), versAppareil(72, ax), versAppareil(957, ax));
+    QCOMPARE(reperes.size(), 44);
+    std::set<int> largeurs;
+    std::set<int> ecarts;
+    for (qsizetype i = 0; i < reperes.size(); ++i) {
+        largeurs.insert(reperes[i].fin - reperes[i].debut);
+        if (i > 0) {
+            ecarts.insert(reperes[i].debut - reperes[i - 1].debut);
+        }
+    }
+    QCOMPARE(largeurs, std::set<int>{largeurAttendue(1, facteur)});
+    QVERIFY(*ecarts.rbegin() - *ecarts.begin() <= 1);
+
+    // Between the marks, the line's device rows, column by column.
+    std::set<std::pair<int, int>> lignes;
+    const int haut = versAppareil(344, ay);
+    const int bas = versAppareil(364, ay);
+    for (qsizetype i = 0; i + 1 < reperes.size(); ++i) {
+        for (int d = reperes[i].fin; d < reperes[i + 1].debut; ++d) {
+            QList<int> noires;
+            for (int e = haut; e < bas; ++e) {
+                if (estNoir(droite, d, e)) {
+                    noires << e;
+                }
+            }
+            QVERIFY(!noires.isEmpty());
+            QCOMPARE(noires.back() - noires.front() + 1, noires.size());
+            lignes.insert({noires.front(), noires.back() + 1});
+        }
+    }
+    QCOMPARE(lignes.size(), std::size_t{1});
+    const int epaisseur = lignes.begin()->second - lignes.begin()->first;
+    QCOMPARE(epaisseur, largeurAttendue(2, facteur));
+
+    // The ticks above the line, where nothing else is drawn.
+    const QList<jeu::Etendue> graduations =
+        plagesNoires(graduee, milieuAppareil(330, ay), versAppareil(72, ax), versAppareil(977, ax));
+    QCOMPARE(graduations.size(), 5);
+    std::set<int> largeursDesGraduations;
+    for (const jeu::Etendue& g : graduations) {
+        largeursDesGraduations.insert(g.fin - g.debut);
+    }
+    QCOMPARE(largeursDesGraduations, std::set<int>{largeurAttendue(3, facteur)});
+
+    qInfo("× %.3f: tenth marks %d px, spaced %d to %d px; unit ticks %d px; line %d px", facteur,
+          *largeurs.begin(), *ecarts.begin(), *ecarts.rbegin(), *largeursDesGraduations.begin(),
+          epaisseur);
 }
 
 void TestEchelleEcran::aucuneEtiquetteNEstRognee_data() {
