@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// What screen readers are told the disc and the pictures are.
+
 #include "accessibilite.h"
 
 #include "disque.h"

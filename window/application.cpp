@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's QApplication and its set-up: style, screen readers, icon and title.
+
 #include "application.h"
 
 #include "accessibilite.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's QApplication, deaf to the command line, and its set-up.
+
 #pragma once
 
 #include <QApplication>

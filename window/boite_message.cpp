@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's message box: one text, one "OK", in the middle of the screen.
+
 #include "boite_message.h"
 
 #include <QGridLayout>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window's restored bounds, its frame taken off once known.
+
 #include "bornes_restaurees.h"
 
 #include <QEvent>

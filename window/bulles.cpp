@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// When a control's hint shows and goes, and where it stands.
+
 #include "bulles.h"
 
 #include <QApplication>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The hints of the window's controls, in place of Qt's tooltips.
+
 #pragma once
 
 #include <QBasicTimer>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Relative luminance and contrast ratios of colours.
+
 #include "contraste.h"
 
 #include <algorithm>

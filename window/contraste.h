@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// How far apart two colours stand for the eye.
+
 #pragma once
 
 #include <QColor>

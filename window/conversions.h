@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The core's texts and colours as Qt takes them, and back.
+
 #pragma once
 
 #include "couleur.h"
@@ -10,8 +12,6 @@
 
 #include <cstdint>
 #include <string_view>
-
-// The core's texts and colours as Qt takes them, and back.
 
 inline QString enQString(std::string_view texte) {
     return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The precision disc: its fill, outline and painting.
+
 #include "disque.h"
 
 #include "conversions.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's label: its box following its text and the window's font.
+
 #include "etiquette.h"
 
 #include <QEvent>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The desktop program's entry: the application and its one window.
+
 #include "application.h"
 #include "tfm.h"
 

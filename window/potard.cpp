@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The slider's keys, steps and end-of-gesture reports.
+
 #include "potard.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The client area's extent and its keeping of the focus.
+
 #include "surface.h"
 
 #include <QChildEvent>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's one window: its controls made from the layout and wired to the game.
+
 #include "tfm.h"
 
 #include "boite_message.h"
@@ -19,7 +21,6 @@
 #include "surface.h"
 
 #include <QApplication>
-#include <QInputDevice>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -27,17 +28,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <map>
 
 using jeu::Controle;
 
 namespace {
-
-// The slider may be taller than its designed 9 pixels for Qt to draw its ticks,
-// but must stop short of "Précision " below it.
-constexpr int hauteurMaxPotard = 28;
 
 // What a click on each button runs.
 struct Clic {
@@ -71,7 +67,7 @@ static_assert(fenetresApresDessins(), "windowed controls come after the drawn on
 } // namespace
 
 Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
-    : titre_(titre), jeu_(*this, std::move(horloge)) {
+    : surface_(new Surface), placement_(surface_), titre_(titre), jeu_(*this, std::move(horloge)) {
     setWindowTitle(enQString(jeu::titreFenetre));
     setWindowIcon(QPixmap::fromImage(dessins::iconeFenetre()));
     setFont(policeDuJeu());
@@ -82,7 +78,6 @@ Tfm::Tfm(const QString& titre, jeu::Jeu::Horloge horloge)
     zone_->setFrameShape(QFrame::NoFrame);
     zone_->setFocusPolicy(Qt::NoFocus);
     zone_->setWidgetResizable(true);
-    surface_ = new Surface;
     zone_->setWidget(surface_);
     setCentralWidget(zone_);
     zone_->installEventFilter(this);
@@ -165,7 +160,7 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
         connect(curseur, &QSlider::valueChanged, this, &Tfm::potardChange);
         connect(curseur, &Potard::pasSurPlace, this, &Tfm::potardChange);
         connect(curseur, &Potard::actionTerminee, this, &Tfm::potardChange);
-        creerBoutonsDuDoigt(curseur);
+        boutonsDuDoigt_.creer(curseur, surface_, placement_);
         w = curseur;
         break;
     }
@@ -191,176 +186,32 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     return w;
 }
 
-void Tfm::creerBoutonsDuDoigt(Potard* curseur) {
-    const auto devices = QInputDevice::devices();
-    if (std::ranges::none_of(devices, [](const QInputDevice* appareil) {
-            return appareil->type() == QInputDevice::DeviceType::TouchScreen;
-        })) {
+// Places every control anew where the surface's fit has changed; the window's
+// font and the hints follow a change of scale.
+void Tfm::suivreLaZone() {
+    const double avant = placement_.echelle();
+    if (!placement_.recadrer(windowState(), zone_->maximumViewportSize())) {
         return;
     }
-    for (std::size_t i = 0; i < jeu::boutonsDuDoigt.size(); ++i) {
-        const jeu::BoutonDuDoigt& b = jeu::boutonsDuDoigt[i];
-        auto* bouton = new QPushButton(enQString(b.texte), surface_);
-        bouton->setObjectName(enQString(b.nom));
-        bouton->setAccessibleName(enQString(b.nomAccessible));
-        bouton->setFocusPolicy(Qt::NoFocus);
-        bouton->setAutoDefault(false);
-        // Held, Qt presses it again after 500 ms, then every 50 ms, as a held key.
-        bouton->setAutoRepeat(true);
-        bouton->setAutoRepeatDelay(500);
-        bouton->setAutoRepeatInterval(50);
-        bouton->setGeometry(versEcran(b.place));
-        bouton->hide();
-        // Each press, held or not, is one step; only letting go ends the gesture,
-        // as a key's release does: while held, Qt also reports a release before
-        // each press again.
-        connect(bouton, &QPushButton::pressed, curseur,
-                [curseur, pas = b.pas] { curseur->pas(pas); });
-        connect(bouton, &QPushButton::released, curseur, [curseur, bouton] {
-            if (!bouton->isDown()) {
-                curseur->terminer();
-            }
-        });
-        boutonsDuDoigt_[i] = bouton;
-    }
-}
-
-int Tfm::versEcran(int x) const {
-    return static_cast<int>(std::floor(x * cadrage_.echelle + 0.5));
-}
-
-namespace {
-
-// The device pixel edge nearest to a place in the window, a half going right, as
-// Qt rounds a control's rectangle onto a dense screen and the pictures their
-// pixels' edges.
-int bordAppareil(double x, double densite) {
-    return static_cast<int>(std::floor(x * densite + 0.5));
-}
-
-} // namespace
-
-// A control's rectangle holds the device pixels that its design rectangle covers,
-// so a picture drawn pixel by pixel from its unrounded place never loses a row
-// or a column at its edges: its top-left corner goes to the last window pixel
-// whose edge falls on the device no later, its bottom-right to the first that
-// falls no earlier. On a screen of whole device pixels both are the nearest
-// window pixel, a half going right.
-QRect Tfm::versEcran(const jeu::Rectangle& r) const {
-    const double e = cadrage_.echelle;
-    const double d = surface_->devicePixelRatioF();
-    const auto avant = [d](double v) {
-        int x = static_cast<int>(std::floor(v));
-        while (bordAppareil(x + 1, d) <= bordAppareil(v, d)) {
-            ++x;
-        }
-        return x;
-    };
-    const auto apres = [d](double v) {
-        int x = static_cast<int>(std::ceil(v));
-        while (bordAppareil(x - 1, d) >= bordAppareil(v, d)) {
-            --x;
-        }
-        return x;
-    };
-    const QPoint coin(avant(origine_.x() + r.gauche * e), avant(origine_.y() + r.haut * e));
-    const QPoint fin(apres(origine_.x() + (r.gauche + r.largeur) * e),
-                     apres(origine_.y() + (r.haut + r.hauteur) * e));
-    return {coin, QSize(fin.x() - coin.x(), fin.y() - coin.y())};
-}
-
-void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
-    const double e = cadrage_.echelle;
-    jeu::Rectangle r = d.place;
-    r.gauche = gauches_[jeu::indice(d.controle)];
-    const QRect place = versEcran(r);
-    switch (d.genre) {
-    case jeu::Genre::etiquette: {
-        auto* etiquette = static_cast<Etiquette*>(w);
-        // Each label number keeps a font of its own, equal to the window's.
-        if (d.controle == Controle::l01 || d.controle == Controle::l02) {
-            etiquette->setFont(policeDuJeu(e));
-        }
-        if (d.coupure > 0) {
-            etiquette->couperA(versEcran(d.coupure));
-        }
-        // A label's box follows its text: only its corner is placed. Qt draws the
-        // text from the corner's unrounded place on a dense screen, but clips it
-        // from the rounded one: where that edge rounds right, the first glyph
-        // would lose its first column of ink. The corner goes left or up to the
-        // nearest window pixel whose edge rounds the other way, which every place
-        // of the design already is at the usual ratios; at the design's own scale
-        // the labels keep its places whatever the ratio.
-        const double densite = e == 1 ? 1 : surface_->devicePixelRatioF();
-        const auto arrondiAvant = [densite](int x) {
-            // A few pixels at most at any usual ratio; never more than a glyph's edge.
-            for (int pas = 0; pas < 4 && x * densite - std::floor(x * densite) >= 0.5; ++pas) {
-                --x;
-            }
-            return x;
-        };
-        etiquette->move(arrondiAvant(place.x()), arrondiAvant(place.y()));
-        return;
-    }
-    case jeu::Genre::potard:
-        w->setProperty(proprieteEchelle, e);
-        w->setGeometry(place.x(), place.y(), place.width(),
-                       std::min(w->sizeHint().height(), versEcran(hauteurMaxPotard)));
-        return;
-    case jeu::Genre::image:
-        w->setGeometry(place);
-        static_cast<Image*>(w)->cadrer(
-            e, e == 1 ? QRect() : QRect(r.gauche, r.haut, r.largeur, r.hauteur), origine_);
-        return;
-    case jeu::Genre::forme:
-        static_cast<Disque*>(w)->cadrer(e);
-        break;
-    default:
-        break;
-    }
-    w->setGeometry(place);
-}
-
-void Tfm::recadrer() {
-    // Only maximised or full screen, as classrooms show the game on a large
-    // screen: a window sized by hand keeps the pixels the game was drawn at, as
-    // does every window smaller than the design, which scrolls instead.
-    const bool plein = (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
-    const QSize aire = zone_->maximumViewportSize();
-    const jeu::Cadrage cadrage =
-        plein ? jeu::cadrer(aire.width(), aire.height(), 1.0) : jeu::Cadrage{};
-    // Rounded as the design's edges are, the two margins differ by a pixel at most.
-    const QPoint origine(static_cast<int>(std::floor(cadrage.gauche + 0.5)),
-                         static_cast<int>(std::floor(cadrage.haut + 0.5)));
-    // A window moved to a screen of another density is resized there too; its
-    // controls' rectangles follow that screen's device pixels.
-    const double densite = surface_->devicePixelRatioF();
-    if (cadrage.echelle == cadrage_.echelle && origine == origine_ && densite == densite_) {
-        return;
-    }
-    densite_ = densite;
-    const bool autreEchelle = cadrage.echelle != cadrage_.echelle;
-    cadrage_ = cadrage;
-    origine_ = origine;
-    if (autreEchelle) {
-        setFont(policeDuJeu(cadrage_.echelle));
-        bulles_->cadrer(cadrage_.echelle);
+    if (placement_.echelle() != avant) {
+        setFont(policeDuJeu(placement_.echelle()));
+        bulles_->cadrer(placement_.echelle());
     }
     for (const jeu::Disposition& d : jeu::disposition) {
         if (QWidget* w = controles_[jeu::indice(d.controle)]) {
             placer(d, w);
         }
     }
-    for (std::size_t i = 0; i < boutonsDuDoigt_.size(); ++i) {
-        if (boutonsDuDoigt_[i] != nullptr) {
-            boutonsDuDoigt_[i]->setGeometry(versEcran(jeu::boutonsDuDoigt[i].place));
-        }
-    }
+    boutonsDuDoigt_.placer(placement_);
+}
+
+void Tfm::placer(const jeu::Disposition& d, QWidget* w) {
+    placement_.placer(d, gauches_[jeu::indice(d.controle)], w);
 }
 
 bool Tfm::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == zone_ && evenement->type() == QEvent::Resize) {
-        recadrer();
+        suivreLaZone();
     }
     return QMainWindow::eventFilter(objet, evenement);
 }
@@ -431,7 +282,7 @@ void Tfm::changeEvent(QEvent* evenement) {
     if (evenement->type() == QEvent::PaletteChange) {
         encrerDessins();
     } else if (evenement->type() == QEvent::WindowStateChange) {
-        recadrer();
+        suivreLaZone();
     }
 }
 
@@ -473,11 +324,7 @@ void Tfm::montrer(Controle c, bool visible) {
     }
     w->setVisible(visible);
     if (c == Controle::potard) {
-        for (QPushButton* bouton : boutonsDuDoigt_) {
-            if (bouton != nullptr) {
-                bouton->setVisible(visible);
-            }
-        }
+        boutonsDuDoigt_.montrer(visible);
     }
 }
 

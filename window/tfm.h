@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's one window and the window operations the game drives it by.
+
 #pragma once
 
-#include "cadrage.h"
 #include "disposition.h"
+#include "doigt.h"
 #include "fenetre.h"
 #include "jeu.h"
 #include "lisibilite.h"
+#include "placement.h"
 
 #include <QMainWindow>
 
@@ -21,7 +24,6 @@ class Image;
 class Potard;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QScrollArea;
 class QWidget;
 class Surface;
@@ -89,8 +91,8 @@ public:
     // The scale of the surface, and where its design's top-left corner stands in
     // it: 1 and the origin unless the window is maximised or full screen on a
     // screen larger than the design.
-    double echelle() const { return cadrage_.echelle; }
-    QPoint origine() const { return origine_; }
+    double echelle() const { return placement_.echelle(); }
+    QPoint origine() const { return placement_.origine(); }
 
     void montrer(jeu::Controle c, bool visible) override;
     void placerGauche(jeu::Controle c, int gauche) override;
@@ -116,16 +118,11 @@ private:
     QWidget* creer(const jeu::Disposition& d);
     // What differs between the kinds of control.
     QWidget* creerControle(const jeu::Disposition& d);
-    // Sets a control's place, size and what else grows with the surface.
+    // Sets a control's place, at the left edge where the game last put it.
     void placer(const jeu::Disposition& d, QWidget* w);
-    // A rectangle of the design, in the surface's pixels.
-    QRect versEcran(const jeu::Rectangle& r) const;
-    int versEcran(int x) const;
-    // Fits the surface to the client area after a resize or a change of state.
-    void recadrer();
-    // The step buttons beside the disc, made with the slider where the computer
-    // has a touch screen.
-    void creerBoutonsDuDoigt(Potard* curseur);
+    // Follows the client area after a resize or a change of state: where the
+    // surface's fit has changed, every control is placed anew.
+    void suivreLaZone();
     // Where a control made late goes among those already made.
     void ranger(const jeu::Disposition& d, QWidget* w);
     Encres encres() const;
@@ -135,13 +132,9 @@ private:
 
     QScrollArea* zone_;
     Surface* surface_;
+    Placement placement_;
     Bulles* bulles_;
-    jeu::Cadrage cadrage_;
-    QPoint origine_;
-    // The device-pixel ratio that the controls were last placed for.
-    double densite_ = 1;
-    // Empty without a touch screen, or until the slider is made.
-    std::array<QPushButton*, jeu::boutonsDuDoigt.size()> boutonsDuDoigt_{};
+    BoutonsDuDoigt boutonsDuDoigt_;
     // Every control's left edge in design pixels, as the game last placed it.
     std::array<int, jeu::tousLesControles.size()> gauches_{};
     // Empty until the control is made.

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The messages' title from the program file's path, whichever the separators.
+
 #include "titre.h"
 
 #include "titre_application.h"

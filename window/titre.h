@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The title that the game's messages carry, from the program's file name.
+
 #pragma once
 
 #include <QString>
