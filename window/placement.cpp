@@ -9,6 +9,7 @@
 #include "etiquette.h"
 #include "image.h"
 #include "style.h"
+#include "traits.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -22,21 +23,16 @@ namespace {
 // but must stop short of "Précision " below it.
 constexpr int hauteurMaxPotard = 28;
 
-// The nearest whole pixel, a half going right.
-int arrondi(double x) {
-    return static_cast<int>(std::floor(x + 0.5));
-}
-
 } // namespace
 
 int versEcran(int x, double echelle) {
-    return arrondi(x * echelle);
+    return jeu::bordAppareil(x * echelle);
 }
 
 QRect versEcran(const jeu::Rectangle& r, double echelle, QPoint origine, double densite) {
     // The device pixel edge nearest to a place in the window, as Qt rounds a
     // control's rectangle onto a dense screen and the pictures their pixels' edges.
-    const auto bordAppareil = [densite](double x) { return arrondi(x * densite); };
+    const auto bordAppareil = [densite](double x) { return jeu::bordAppareil(x * densite); };
     const auto avant = [&bordAppareil](double v) {
         int x = static_cast<int>(std::floor(v));
         while (bordAppareil(x + 1) <= bordAppareil(v)) {
@@ -67,7 +63,7 @@ int coinDEtiquette(int x, double densite) {
 }
 
 QPoint origineDe(const jeu::Cadrage& cadrage) {
-    return {arrondi(cadrage.gauche), arrondi(cadrage.haut)};
+    return {jeu::bordAppareil(cadrage.gauche), jeu::bordAppareil(cadrage.haut)};
 }
 
 bool Placement::recadrer(Qt::WindowStates etat, QSize aire) {
