@@ -14,6 +14,7 @@
 #include "cadrage.h"
 #include "etiquette.h"
 #include "graine_voulue.h"
+#include "parties_du_curseur.h"
 #include "potard.h"
 #include "tfm.h"
 
@@ -171,6 +172,14 @@ void TestCadrage::chaqueControleGrandit() {
         const int epaisseur =
             w->style()->pixelMetric(QStyle::PM_SliderControlThickness, nullptr, w);
         QCOMPARE(epaisseur, arrondi(20 * e));
+        // Its thumb and groove grow with it, beside a slider at the design's scale.
+        const Potard temoin(nullptr);
+        const auto* curseur = static_cast<const QSlider*>(w);
+        const QSize pouce = partieDuCurseur(temoin, QStyle::SC_SliderHandle).size();
+        QCOMPARE(partieDuCurseur(*curseur, QStyle::SC_SliderHandle).size(),
+                 QSize(arrondi(pouce.width() * e), arrondi(pouce.height() * e)));
+        QCOMPARE(partieDuCurseur(*curseur, QStyle::SC_SliderGroove).height(),
+                 arrondi(partieDuCurseur(temoin, QStyle::SC_SliderGroove).height() * e));
         break;
     }
     default:
