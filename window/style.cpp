@@ -140,6 +140,15 @@ void StyleJeu::entourerLaPoignee(const QStyleOptionComplex* option, QPainter* pe
     peintre->restore();
 }
 
+QFont aLEchelle(QFont police, double echelle) {
+    if (police.pixelSize() > 0) {
+        police.setPixelSize(qRound(police.pixelSize() * echelle));
+    } else {
+        police.setPointSizeF(police.pointSizeF() * echelle);
+    }
+    return police;
+}
+
 QFont policeDuJeu(double echelle) {
     QFont police;
     QStringList familles;

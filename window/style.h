@@ -36,6 +36,9 @@ private:
 // The property of a slider that gives the scale of its surface, for its thumb.
 inline constexpr const char* proprieteEchelle = "echelleDuJeu";
 
+// A font grown by echelle, in the unit that it is given in.
+QFont aLEchelle(QFont police, double echelle);
+
 // The window's font, or the one that stands in for it where it is missing, at
 // the surface's scale.
 QFont policeDuJeu(double echelle = 1);

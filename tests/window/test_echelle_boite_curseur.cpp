@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The slider on a surface scaled as on a whiteboard or a laptop, beside itself
-// at the design's scale: its thumb, groove and height grow by the scale.
+// The message box and the slider on a surface scaled as on a whiteboard or a
+// laptop, each beside itself at the design's scale: the box's text, button and
+// margins, and the slider's thumb, groove and height, grow by the scale; the box
+// stays what it was, one "OK", modal, captioned, in the middle of the screen.
 
 #include "application_essai.h"
+#include "boite_message.h"
+#include "boite_vue.h"
 #include "parties_du_curseur.h"
 #include "potard.h"
 #include "style.h"
@@ -15,6 +19,16 @@
 #include <memory>
 
 namespace {
+
+// A box over a window, at the scale given.
+BoiteVue boiteA(double echelle) {
+    QWidget fenetre;
+    fenetre.show();
+    return voirLaBoite([&fenetre, echelle] {
+        afficherMessage(&fenetre, QStringLiteral("Nombres"), QStringLiteral("Non, regardez..."),
+                        echelle);
+    });
+}
 
 // The game's slider on a surface at that scale, as tall as it asks to be.
 std::unique_ptr<Potard> curseurA(double echelle) {
@@ -41,9 +55,45 @@ private:
     }
 
 private slots:
+    void laBoiteGrandit_data() { echelles(); }
+    void laBoiteGrandit();
     void lePouceEtLeSillonGrandissent_data() { echelles(); }
     void lePouceEtLeSillonGrandissent();
 };
+
+void TestEchelleBoiteCurseur::laBoiteGrandit() {
+    QFETCH(double, echelle);
+    const BoiteVue une = boiteA(1);
+    const BoiteVue vue = boiteA(echelle);
+
+    for (const BoiteVue& b : {une, vue}) {
+        QCOMPARE(b.titre, QStringLiteral("Nombres"));
+        QCOMPARE(b.boutons, QStringList{QStringLiteral("OK")});
+        QVERIFY(b.modale);
+        // Its frame aside, which Qt places by its corner.
+        QVERIFY2(std::abs(b.decalage.x()) <= b.cadre.width() / 2 + 1 &&
+                     std::abs(b.decalage.y()) <= b.cadre.height() / 2 + 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(b.decalage.x()).arg(b.decalage.y())));
+    }
+    QCOMPARE(vue.decalage, une.decalage);
+
+    if (une.police.pixelSize() > 0) {
+        QCOMPARE(vue.police.pixelSize(), grandi(une.police.pixelSize(), echelle));
+    } else {
+        QVERIFY2(std::abs(vue.police.pointSizeF() - une.police.pointSizeF() * echelle) < 0.01,
+                 qPrintable(QString::number(vue.police.pointSizeF())));
+    }
+    // "OK" is short: the button keeps the least size the style gives it, grown.
+    QCOMPARE(vue.bouton,
+             QSize(grandi(une.bouton.width(), echelle), grandi(une.bouton.height(), echelle)));
+    // The margin, the indent and the spacing before the text, each rounded.
+    for (const auto& [a, b] :
+         {std::pair{une.texte.x(), vue.texte.x()}, std::pair{une.texte.y(), vue.texte.y()}}) {
+        QVERIFY2(
+            std::abs(b - a * echelle) <= 1.5,
+            qPrintable(QStringLiteral("%1 à l'échelle 1, %2 à %3").arg(a).arg(b).arg(echelle)));
+    }
+}
 
 void TestEchelleBoiteCurseur::lePouceEtLeSillonGrandissent() {
     QFETCH(double, echelle);
