@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's style: Fusion with its hint timing, centred box button and scaled slider.
+// The game's style: Fusion, its hint timing, boxes' middle button, and slider grown and outlined.
 
 #include "style.h"
 
