@@ -10,5 +10,7 @@
 class QWidget;
 
 // Shows one text with a single "OK" button, modal, and returns once the pupil has
-// dismissed it by "OK", Space, Enter, Escape or the box's close button.
-void afficherMessage(QWidget* fenetre, const QString& titre, const QString& texte);
+// dismissed it by "OK", Space, Enter, Escape or the box's close button. Its text,
+// button and margins grow by echelle, the scale of the window's surface.
+void afficherMessage(QWidget* fenetre, const QString& titre, const QString& texte,
+                     double echelle = 1);

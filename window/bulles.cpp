@@ -5,6 +5,8 @@
 
 #include "bulles.h"
 
+#include "style.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -136,13 +138,7 @@ QWidget* Bulles::controleAvecBulle(QPoint dansLaFenetre) const {
 }
 
 void Bulles::cadrer(qreal echelle) {
-    QFont police = QToolTip::font();
-    if (police.pixelSize() > 0) {
-        police.setPixelSize(qRound(police.pixelSize() * echelle));
-    } else {
-        police.setPointSizeF(police.pointSizeF() * echelle);
-    }
-    boite_->setFont(police);
+    boite_->setFont(aLEchelle(QToolTip::font(), echelle));
 }
 
 void Bulles::montrer(QWidget* controle) {

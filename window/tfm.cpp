@@ -381,7 +381,7 @@ int Tfm::positionJarre() const {
 }
 
 void Tfm::message(std::string_view texte) {
-    afficherMessage(this, titre_, enQString(texte));
+    afficherMessage(this, titre_, enQString(texte), echelle());
 }
 
 void Tfm::fermer() {

@@ -11,9 +11,11 @@
 // the slider's hint is wider than the screen in one line.
 
 #include "application_essai.h"
+#include "boite_vue.h"
 #include "cadrage.h"
 #include "etiquette.h"
 #include "graine_voulue.h"
+#include "parties_du_curseur.h"
 #include "potard.h"
 #include "tfm.h"
 
@@ -120,6 +122,7 @@ private slots:
     void lePointASuitLeCurseur();
     void restaureeElleGardeLesPixelsDuDessin();
     void laBulleTientDansLEcran();
+    void laBoiteGranditAvecLaSurface();
 };
 
 void TestCadrage::lEchelleEstCelleDeLEcran() {
@@ -171,6 +174,14 @@ void TestCadrage::chaqueControleGrandit() {
         const int epaisseur =
             w->style()->pixelMetric(QStyle::PM_SliderControlThickness, nullptr, w);
         QCOMPARE(epaisseur, arrondi(20 * e));
+        // Its thumb and groove grow with it, beside a slider at the design's scale.
+        const Potard temoin(nullptr);
+        const auto* curseur = static_cast<const QSlider*>(w);
+        const QSize pouce = partieDuCurseur(temoin, QStyle::SC_SliderHandle).size();
+        QCOMPARE(partieDuCurseur(*curseur, QStyle::SC_SliderHandle).size(),
+                 QSize(arrondi(pouce.width() * e), arrondi(pouce.height() * e)));
+        QCOMPARE(partieDuCurseur(*curseur, QStyle::SC_SliderGroove).height(),
+                 arrondi(partieDuCurseur(temoin, QStyle::SC_SliderGroove).height() * e));
         break;
     }
     default:
@@ -315,6 +326,20 @@ void TestCadrage::laBulleTientDansLEcran() {
     if (coupee) {
         QCOMPARE(boite->width(), ecran.width());
         QCOMPARE(boite->height(), boite->heightForWidth(ecran.width()));
+    }
+}
+
+// "Non, regardez..." in the text at the surface's scale, under the window's title.
+void TestCadrage::laBoiteGranditAvecLaSurface() {
+    const BoiteVue vue = voirLaBoite([this] { fm->message("Non, regardez..."); });
+    QCOMPARE(vue.titre, QStringLiteral("Essai"));
+    QCOMPARE(vue.boutons, QStringList{QStringLiteral("OK")});
+    const QFont bureau = QApplication::font("QMessageBox");
+    if (bureau.pixelSize() > 0) {
+        QCOMPARE(vue.police.pixelSize(), arrondi(bureau.pixelSize() * fm->echelle()));
+    } else {
+        QVERIFY2(std::abs(vue.police.pointSizeF() - bureau.pointSizeF() * fm->echelle()) < 0.01,
+                 qPrintable(QString::number(vue.police.pointSizeF())));
     }
 }
 

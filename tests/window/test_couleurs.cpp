@@ -8,6 +8,9 @@
 #include "application_essai.h"
 #include "contraste.h"
 #include "lisibilite.h"
+#include "parties_du_curseur.h"
+#include "potard.h"
+#include "style.h"
 #include "tfm.h"
 
 #include <QApplication>
@@ -131,6 +134,8 @@ private slots:
     void textesSurLaFenetre_data();
     void textesSurLaFenetre();
     void changementDePaletteEnCours();
+    void pouceSurLeSillon_data();
+    void pouceSurLeSillon();
 };
 
 void TestCouleurs::contraste_data() {
@@ -393,6 +398,45 @@ void TestCouleurs::changementDePaletteEnCours() {
     QApplication::setPalette(paletteClaire_);
     QCoreApplication::processEvents();
     QCOMPARE(surfaceDe(fm)->grab().toImage(), claire);
+}
+
+void TestCouleurs::pouceSurLeSillon_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<double>("echelle");
+
+    QTest::newRow("darker") << paletteSombre() << 1.0;
+    QTest::newRow("darker, tableau") << paletteSombre() << 1.74;
+    QTest::newRow("contraste élevé") << paletteContrasteEleve() << 1.0;
+    QTest::newRow("contraste élevé, tableau") << paletteContrasteEleve() << 1.74;
+}
+
+// On a dark desktop the slider's thumb is outlined in the line's ink, which
+// stands 3:1 from the groove beside it, at the design's scale and grown.
+void TestCouleurs::pouceSurLeSillon() {
+    QFETCH(QPalette, palette);
+    QFETCH(double, echelle);
+
+    const PaletteDuBureau bureau(palette);
+    Potard curseur(nullptr);
+    // As the window's surface gives it to its slider.
+    curseur.setPalette(paletteDuJeu(QApplication::palette()));
+    curseur.setProperty(proprieteEchelle, echelle);
+    curseur.resize(qRound(913 * echelle), curseur.sizeHint().height());
+    curseur.setValue(440);
+    const QImage image = curseur.grab().toImage();
+
+    const QRect pouce = partieDuCurseur(curseur, QStyle::SC_SliderHandle);
+    const int y = partieDuCurseur(curseur, QStyle::SC_SliderGroove).center().y();
+    const QColor fond = curseur.palette().color(QPalette::Window);
+    const QColor trait = encresSur(fond, curseur.palette().color(QPalette::WindowText)).trait;
+    QVERIFY(trait != QColor(Qt::black));
+    // The outline's right side, as thick as the scale, and the groove past it.
+    const int epaisseur = std::max(1, qRound(echelle));
+    for (int x = pouce.right() - epaisseur; x < pouce.right(); ++x) {
+        QCOMPARE(enTexte(pixel(image, x, y)), trait.name());
+    }
+    const QRgb sillon = pixel(image, pouce.right() + 4, y);
+    QVERIFY2(rapportDeContraste(trait, sillon) >= 3, qPrintable(enTexte(sillon)));
 }
 
 KORVELANE_QTEST_MAIN(TestCouleurs)
