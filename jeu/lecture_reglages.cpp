@@ -61,7 +61,9 @@ struct Item {
 };
 
 std::optional<std::size_t> rangDuNom(std::string_view nom) {
-    const auto r = std::ranges::find(tableReglages, nom, &Reglage::nom);
+    // Not std::ranges::find: the browser edition's standard library has no ranges algorithms.
+    const auto r = std::find_if(tableReglages.begin(), tableReglages.end(),
+                                [&](const Reglage& x) { return x.nom == nom; });
     if (r == tableReglages.end()) {
         return std::nullopt;
     }
