@@ -41,10 +41,15 @@ async function ouvrir(url, vue = { width: 1280, height: 800 }) {
     });
   }
   await page.setViewport(vue);
+  await charger(page, url);
+  return page;
+}
+
+// A fresh page at the address, its QR code drawn.
+async function charger(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById('code').complete
     && document.getElementById('code').naturalWidth > 0);
-  return page;
 }
 
 // What the teacher does, as gestures on the form.
@@ -121,15 +126,16 @@ function ceQueMontreLaPage(page) {
 // for the button, and in the QR code.
 async function lesLiens() {
   const base = site.adresse('enseignant.html');
+  const page = await ouvrir(base);
   for (const [quoi, gestes, recherche, erreur] of cas) {
-    const page = await ouvrir(base);
+    await charger(page, base);
     for (const geste of gestes) await geste(page);
     const vu = await ceQueMontreLaPage(page);
     const attendu = site.adresse('index.html' + recherche);
     assert.deepEqual(vu, { lien: attendu, ouvrir: 'index.html' + recherche, erreur: erreur === 'erreur' }, quoi);
     assert.equal(await codeLu(page, quoi), attendu, `${quoi}: the QR code`);
-    await page.close();
   }
+  await page.close();
 }
 
 // Where the game's page runs its script, whatever the address, since the page
