@@ -64,6 +64,13 @@ ElementDeControle::Paires attributsDuGenre(const jeu::Disposition& d,
     return {};
 }
 
+bool fenetree(jeu::Genre g) {
+    return g == jeu::Genre::bouton || g == jeu::Genre::potard || g == jeu::Genre::jauge ||
+           g == jeu::Genre::saisie;
+}
+
+} // namespace
+
 void echapper(std::string& sortie, std::string_view texte) {
     for (const char c : texte) {
         switch (c) {
@@ -84,13 +91,6 @@ void echapper(std::string& sortie, std::string_view texte) {
         }
     }
 }
-
-bool fenetree(jeu::Genre g) {
-    return g == jeu::Genre::bouton || g == jeu::Genre::potard || g == jeu::Genre::jauge ||
-           g == jeu::Genre::saisie;
-}
-
-} // namespace
 
 std::array<jeu::Controle, jeu::tousLesControles.size()> ordreDansLaSurface() {
     std::array<jeu::Controle, jeu::tousLesControles.size()> ordre{};

@@ -12,6 +12,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,10 @@ bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
 
 // The control's HTML, its texts and attributes escaped.
 std::string enHtml(const ElementDeControle& e);
+
+// Appends the text as HTML, the characters that would end a text or an
+// attribute's value escaped.
+void echapper(std::string& sortie, std::string_view texte);
 
 // The native range input draws its thumb and track in about 20 pixels; at the
 // designed 9 its thumb would be cut. It still stops short of "Précision " (y = 428).

@@ -4,8 +4,9 @@
 // The page kept for offline use, in one browser. From file:// nothing changes: no
 // worker, no manifest, no error, and its versioned script loads. Served by a web
 // space, the service worker takes the page at its first visit and keeps the
-// folder's own files and nothing else; with the network cut, the server stopped or
-// hanging, the next visit shows the idle screen and a whole question plays; a new
+// folder's own files and nothing else, the teacher's page among them; with the
+// network cut, the server stopped or hanging, the next visit shows the idle screen
+// and a whole question plays, and the teacher's page shows its QR code; a new
 // build served is the page shown at the very next visit, with its own script, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
@@ -16,7 +17,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { adresse, lancer } from './navigateur.mjs';
+import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
 import { attendre, attendreEtat, etat, positionDe, texteValeur, textes } from './page_jeu.mjs';
 import { servir } from './serveur.mjs';
 
@@ -154,6 +155,19 @@ async function jouerUneQuestion(page) {
   await attendreEtat(page, (x) => x.jarre === 1 && x.boite === null, 'the answer judged right');
 }
 
+// The teacher's page and what it loads, kept with the game.
+const pageEnseignant = ['enseignant.html', 'enseignant.js', 'qrcode.js', 'MIT-qrcode-generator.txt'];
+
+// The teacher's page with its link and its QR code, the library that draws it
+// loaded.
+async function ouvrirEnseignant(base) {
+  const page = await navigateur.newPage();
+  page.on('pageerror', (e) => erreurs.push(`${base}enseignant.html: ${e}`));
+  await page.goto(base + 'enseignant.html');
+  await page.waitForFunction(() => document.getElementById('code').naturalWidth > 0, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => document.getElementById('lien').value), base + 'index.html');
+}
+
 // From a USB stick: no worker, no manifest, and no error in the console (a
 // manifest asked for from file:// is one in Chromium).
 async function depuisUnFichier() {
@@ -181,6 +195,9 @@ async function ceQueGardeLeTravailleur() {
   const page = await premiereVisite(s);
   const attendu = { [nomDuCache(base)]: gardes(base) };
   assert.deepEqual(await contenuDesCaches(page), attendu);
+  for (const f of pageEnseignant) {
+    assert.ok(attendu[nomDuCache(base)].includes(base + f), `${f} kept`);
+  }
   const { liens } = await travailleurDeLaPage(page);
   assert.deepEqual(liens, ['icone-180.png', 'korvelane.webmanifest']);
 
@@ -233,6 +250,7 @@ async function horsLigne(coupure, { couper, atteintes }) {
   const page = await ouvrir(base);
   assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), `${coupure}: the kept page and script`);
   await jouerUneQuestion(page);
+  await ouvrirEnseignant(base);
   const servies = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
   assert.deepEqual(servies.filter((d) => !atteintes.includes(d)), [], `${coupure}: what reached the server`);
 }
@@ -315,17 +333,8 @@ const cas = {
   'a file sent elsewhere': unFichierAilleurs,
 };
 
-try {
-  for (const [quoi, verifier] of Object.entries(cas)) {
-    await verifier();
-    console.log(`${nom}: ${quoi}`);
-  }
-  assert.deepEqual(erreurs, [], 'errors in the pages');
-} catch (e) {
-  console.error(e);
-  process.exitCode = 1;
-} finally {
+await verifierDansLOrdre(nom, cas, erreurs, async () => {
   await navigateur.close();
   await Promise.all(sites.map((s) => s.fermer()));
   racines.forEach((r) => rmSync(r, { recursive: true, force: true }));
-}
+});

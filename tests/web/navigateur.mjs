@@ -4,6 +4,7 @@
 // Starts the system's Chromium or Firefox ESR, headless, with a fresh profile of
 // its own, through puppeteer-core, or WebKitGTK through WebDriver (webdriver.mjs):
 // nothing is downloaded.
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -48,4 +49,21 @@ export async function echouer(navigateur, message) {
   console.error(message);
   await navigateur.close();
   process.exit(1);
+}
+
+// Each check in turn, named once it has passed, then no error gathered from the
+// pages; the first failure ends the run. fermer comes last in any case.
+export async function verifierDansLOrdre(nom, verifications, erreurs, fermer) {
+  try {
+    for (const [quoi, verifier] of Object.entries(verifications)) {
+      await verifier();
+      console.log(`${nom}: ${quoi}`);
+    }
+    assert.deepEqual(erreurs, [], 'errors in the pages');
+  } catch (e) {
+    console.error(e);
+    process.exitCode = 1;
+  } finally {
+    await fermer();
+  }
 }
