@@ -16,7 +16,9 @@ void Bilan::noter(std::uint8_t numero, const Tquestion& question, std::string re
 }
 
 std::uint8_t Bilan::score() const {
-    return static_cast<std::uint8_t>(std::ranges::count(lignes_, true, &LigneBilan::juste));
+    // Emscripten's standard library has no std::ranges::count yet.
+    return static_cast<std::uint8_t>(
+        std::count_if(lignes_.begin(), lignes_.end(), [](const LigneBilan& l) { return l.juste; }));
 }
 
 } // namespace jeu

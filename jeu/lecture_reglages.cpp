@@ -61,7 +61,9 @@ struct Item {
 };
 
 std::optional<std::size_t> rangDuNom(std::string_view nom) {
-    const auto r = std::ranges::find(tableReglages, nom, &Reglage::nom);
+    // Emscripten's standard library has no std::ranges::find yet.
+    const auto r = std::find_if(tableReglages.begin(), tableReglages.end(),
+                                [nom](const Reglage& reglage) { return reglage.nom == nom; });
     if (r == tableReglages.end()) {
         return std::nullopt;
     }
