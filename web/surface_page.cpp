@@ -82,6 +82,7 @@ SurfacePage::Aire SurfacePage::aireVisible(const val& rep) const {
 // density changed.
 std::optional<Grille> SurfacePage::recadrer(const val& rep) {
     const Aire aire = aireVisible(rep);
+    aire_ = {aire.x, aire.y, aire.largeur, aire.hauteur};
     const jeu::Cadrage k = jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher);
     const double densite = val::global("devicePixelRatio").as<double>();
     const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };
