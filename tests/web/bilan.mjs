@@ -10,7 +10,8 @@
 //   brings its own; Chromium prints it alone on one page; a reload forgets it;
 // - a hostile link and one of 100 000 characters: the notice as text and nothing
 //   else, the game as without settings (the same series for the same seed), and the
-//   notice clear of every control shown, on three screens.
+//   notice clear of every control shown, on four screens, and gone with the game
+//   where the screen is too small.
 //   node bilan.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -333,7 +334,19 @@ async function liensHostiles() {
   const long = await ouvrir(lienLong);
   assert.equal(await long.evaluate(() => location.search.length), 100000);
   verifierLAvis(await lireLAvis(long), avisLong, 'a link of 100 000 characters');
-  await long.keyboard.press('Enter');
+  // In a window too small for the game (WebKitGTK's takes no phone's size) the page
+  // says only so; the notice comes back with the game.
+  const telephone = { width: 600, height: 420 };
+  const cachee = () => long.evaluate(() => [document.getElementById('avis').hidden, document.getElementById('reglages').hidden]);
+  await long.setViewport(telephone);
+  await long.waitForFunction(() => !document.getElementById('avis').hidden);
+  assert.deepEqual(await cachee(), [false, true], 'on a phone');
+  // The surface kept its scale behind the notice: the game is back when the notice goes.
+  await changerDEcran(long, vueDuDessin);
+  await long.waitForFunction(() => document.getElementById('avis').hidden);
+  assert.deepEqual(await cachee(), [true, false], 'back on a screen large enough');
+  verifierLAvis(await lireLAvis(long), avisLong, 'back on a screen large enough');
+  await long.click('#depart');
   const e = await attendreEtat(long, (x) => x.visibles.includes('valid'), 'the first question');
   assert.ok([textes.placer, textes.lire].includes(e.consigne));
   await long.close();
