@@ -6,6 +6,7 @@
 #include "element_controle.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -119,6 +120,12 @@ bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
 
 std::string px(int n) {
     return std::to_string(n) + "px";
+}
+
+std::string nombre(double x) {
+    std::array<char, 32> texte{};
+    std::snprintf(texte.data(), texte.size(), "%.17g", x);
+    return texte.data();
 }
 
 std::string couleurCss(jeu::Couleur c) {

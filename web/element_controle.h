@@ -75,4 +75,7 @@ inline constexpr std::string_view avisTropPetit =
     "L'écran est trop petit pour jouer : tournez l'appareil ou agrandissez la fenêtre.";
 
 std::string px(int n);
+// As many digits as the number needs to be read back the same: to_string's six
+// decimals would shift a scale of 1.3908629 by a device pixel across the surface.
+std::string nombre(double x);
 std::string couleurCss(jeu::Couleur c);

@@ -66,7 +66,8 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
                                              potard_.position(), disque_, jarre_};
                  }),
       potard_(document_, relais_, controles_, surface_, gestionnaires_.potardChange),
-      tabulation_(document_, controles_, visibles_) {
+      tabulation_(document_, controles_, visibles_), bilan_(document_, surface_.element()),
+      avisReglages_(document_) {
     for (const jeu::Disposition& d : jeu::disposition) {
         visibles_[indice(d.controle)] = d.visibleAuDepart;
         gauches_[indice(d.controle)] = d.place.gauche;
@@ -89,12 +90,23 @@ FenetrePage::FenetrePage(val document, std::string titre, Gestionnaires gestionn
 FenetrePage::~FenetrePage() {
     relais_.retirer();
     surface_.retirer();
+    avisReglages_.retirer();
 }
 
 void FenetrePage::recadrer() {
-    if (const auto grille = surface_.recadrer(controles_.dejaFait(Controle::rep))) {
-        images_.ajuster(*grille);
+    const auto grille = surface_.recadrer(controles_.dejaFait(Controle::rep));
+    if (!grille) {
+        avisReglages_.placer(std::nullopt);
+        return;
     }
+    images_.ajuster(*grille);
+    const jeu::Cadrage& k = surface_.cadrage();
+    avisReglages_.placer(placeDeLAvis(surface_.aire(), k.echelle, k.gauche, k.haut));
+}
+
+void FenetrePage::signalerReglagesIncompris(std::string_view avis) {
+    avisReglages_.montrer(avis, surface_.element());
+    recadrer();
 }
 
 void FenetrePage::evenement(EvenementPage e, val detail) {
@@ -143,6 +155,10 @@ void FenetrePage::montrer(Controle c, bool visible) {
         return;
     }
     visibles_[indice(c)] = visible;
+    // The recap belongs to the idle screen: it goes as the next series starts.
+    if (c == Controle::depart && !visible) {
+        bilan_.cacher();
+    }
     val e = controles_.controle(c);
     // Hidden, the focused control gives the focus up to the page, at once and not
     // at the browser's next rendering; no other control takes it.
@@ -244,6 +260,11 @@ void FenetrePage::fermer() {
     s.set("left", px(place.gauche));
     s.set("top", px(place.haut));
     s.set("width", px(place.largeur));
+    bilan_.cacher();
     controles_.terminer(fin);
     images_.dessins()["style"].set("visibility", val("hidden"));
+}
+
+void FenetrePage::montrerBilan(const jeu::Bilan& bilan) {
+    bilan_.montrer(bilan);
 }

@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include "avis_reglages_page.h"
+#include "bilan_page.h"
 #include "controles_page.h"
 #include "disposition.h"
 #include "fenetre.h"
@@ -25,8 +27,10 @@
 // the page's relay through evenement() and touche(): its controls (ControlesPage)
 // on a surface fitted to the screen (SurfacePage), the pictures on canvases beneath
 // it (ImagesPage), the slider's own input (PotardPage) and Tab with no control
-// focused (TabulationPage). What the game sets, the slider's position aside, is
-// kept here, for the controls that it has not used yet and for the pictures.
+// focused (TabulationPage); at idle, the recap of a series (BilanPage), and under
+// the game the notice of a link's settings not understood (AvisReglagesPage).
+// What the game sets, the slider's position aside, is kept here, for the controls
+// that it has not used yet and for the pictures.
 class FenetrePage : public jeu::Fenetre {
 public:
     struct Gestionnaires {
@@ -58,6 +62,11 @@ public:
     int positionJarre() const override;
     void message(std::string_view texte) override;
     void fermer() override;
+    void montrerBilan(const jeu::Bilan& bilan) override;
+
+    // The line that names what the page's link said and the game did not
+    // understand; nothing when it is empty.
+    void signalerReglagesIncompris(std::string_view avis);
 
     void evenement(EvenementPage e, emscripten::val detail);
     // A key of the slider pressed (potardTouche) or released (potardToucheLevee).
@@ -85,4 +94,6 @@ private:
     ControlesPage controles_;
     PotardPage potard_;
     TabulationPage tabulation_;
+    BilanPage bilan_;
+    AvisReglagesPage avisReglages_;
 };

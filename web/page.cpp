@@ -7,48 +7,38 @@
 #include "fenetre_page.h"
 #include "icone_page.h"
 #include "jeu.h"
+#include "lecture_reglages.h"
 #include "titre_page.h"
 
 #include <emscripten/val.h>
 
-#include <charconv>
-#include <optional>
 #include <string>
 
 using emscripten::val;
 
 namespace {
 
-// A test may fix the draw with ?graine=N in the address, to know the questions in
-// advance. The address stays in the browser: nothing is stored or sent.
-std::optional<std::uint32_t> graineDemandee() {
-    const std::string recherche = val::global("location")["search"].as<std::string>();
-    const std::string cle = "graine=";
-    const auto debut = recherche.find(cle);
-    if (debut == std::string::npos) {
-        return std::nullopt;
-    }
-    std::uint32_t graine = 0;
-    const char* premier = recherche.data() + debut + cle.size();
-    const auto [fin, erreur] =
-        std::from_chars(premier, recherche.data() + recherche.size(), graine);
-    if (erreur != std::errc{} || fin == premier) {
-        return std::nullopt;
-    }
-    return graine;
+// The settings that the page's own link carries, "index.html?questions=lire". The
+// address stays in the browser: nothing is stored or sent.
+jeu::LectureReglages lireLeLien() {
+    return jeu::lireReglages(val::global("location")["search"].as<std::string>());
 }
 
 class Page {
 public:
-    Page()
+    Page() : Page(lireLeLien()) {}
+
+private:
+    explicit Page(const jeu::LectureReglages& lecture)
         : fm_(val::global("document"),
               titreDeLaPage(val::global("location")["pathname"].as<std::string>()),
               {[this] { jeu_.departClick(); }, [this] { jeu_.potardChange(); },
                [this] { jeu_.validClick(); }, [this] { jeu_.okClick(); },
                [this] { jeu_.quitClick(); }},
               [] { val::global("window").call<void>("close"); }),
-          jeu_(fm_, horloge()) {
+          jeu_(fm_, jeu::graineDuJour, lecture.reglages) {
         jeu_.FormCreate();
+        fm_.signalerReglagesIncompris(lecture.avis);
         val::module_property("installerBulles")(val::global("document"));
         // At start-up the focus is on "Nouvelle série": Enter or Space starts a
         // series. The first screen gave it already, and the pupil may have moved it.
@@ -60,7 +50,6 @@ public:
         rejouerLesClicsDuPremierEcran();
     }
 
-private:
     // What the pupil pressed on the first screen before the game was ready takes
     // effect now, in its order, once this start-up is over.
     static void rejouerLesClicsDuPremierEcran() {
@@ -68,13 +57,6 @@ private:
         if (!prendre.isUndefined()) {
             val::module_property("rejouerLesClics")(prendre());
         }
-    }
-
-    static jeu::Jeu::Horloge horloge() {
-        if (const auto graine = graineDemandee()) {
-            return [g = *graine] { return g; };
-        }
-        return jeu::graineDuJour;
     }
 
     FenetrePage fm_;

@@ -8,20 +8,6 @@
 #include "cadrage.h"
 #include "element_controle.h"
 
-#include <array>
-#include <cstdio>
-
-namespace {
-
-// Read back in the page as the same double.
-std::string nombre(double x) {
-    std::array<char, 32> texte{};
-    std::snprintf(texte.data(), texte.size(), "%.17g", x);
-    return texte.data();
-}
-
-} // namespace
-
 std::string premierEcran() {
     std::string html = "<main id=\"jeu\" data-largeur=\"" +
                        std::to_string(jeu::tailleDuDessin.largeur) + "\" data-hauteur=\"" +

@@ -8,22 +8,12 @@
 #include "element_controle.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 using emscripten::val;
 
 namespace {
-
-// As many digits as the number needs to be read back the same: to_string's six
-// decimals would shift a scale of 1.3908629 by a device pixel across the surface.
-std::string nombre(double x) {
-    std::array<char, 32> texte{};
-    std::snprintf(texte.data(), texte.size(), "%.17g", x);
-    return texte.data();
-}
 
 // The element that the page's HTML already holds under that id, or a new one.
 val trouverOuCreer(const val& document, const char* id, const char* balise) {
@@ -92,6 +82,7 @@ SurfacePage::Aire SurfacePage::aireVisible(const val& rep) const {
 // density changed.
 std::optional<Grille> SurfacePage::recadrer(const val& rep) {
     const Aire aire = aireVisible(rep);
+    aire_ = {aire.x, aire.y, aire.largeur, aire.hauteur};
     const jeu::Cadrage k = jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher);
     const double densite = val::global("devicePixelRatio").as<double>();
     const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cadrage.h"
+#include "places_page.h"
 #include "toile.h"
 
 #include <emscripten/val.h>
@@ -29,6 +30,10 @@ public:
     // which the pictures now fall, or nothing where the notice shows.
     std::optional<Grille> recadrer(const emscripten::val& rep);
     double echelle() const { return cadrage_.echelle; }
+    // As last laid out: the surface's scale and place in the page, and the area it
+    // was fitted to.
+    const jeu::Cadrage& cadrage() const { return cadrage_; }
+    const Zone& aire() const { return aire_; }
 
 private:
     struct Aire {
@@ -49,4 +54,5 @@ private:
     // The surface's scale and place as last laid out; at first, the page as built,
     // the game shown and the notice hidden.
     jeu::Cadrage cadrage_{0, 0, 0, false};
+    Zone aire_;
 };

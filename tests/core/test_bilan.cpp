@@ -7,11 +7,15 @@
 #include "partie.h"
 #include "reglages.h"
 #include "texte_valeur.h"
+#include "textes_bilan.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +201,34 @@ TEST_F(GraineReglee, laGraineDesReglagesPrendLaPlaceDeLHorloge) {
     for (std::uint8_t i = 1; i <= 10; ++i) {
         EXPECT_EQ(jeu_.serie()[i].dixiemes, attendue[i].dixiemes);
         EXPECT_EQ(jeu_.serie()[i].aPlacer, attendue[i].aPlacer);
+    }
+}
+
+// The words a window lays out: one cell under each heading, the answer as noted,
+// blanks and all, and the score out of ten.
+TEST(TextesBilan, uneCelluleParColonneEtLeScoreSurDix) {
+    jeu::Bilan bilan;
+    bilan.noter(1, {false, 15}, "+1,5", true);
+    bilan.noter(2, {true, -7}, "-0,6", false);
+    bilan.noter(10, {false, 0}, " 0", false);
+    using Cellules = std::array<std::string, jeu::colonnesBilan.size()>;
+    const std::vector<Cellules> attendues{
+        {"1", "lire", "1,5", "+1,5", "Juste"},
+        {"2", "placer", "-0,7", "-0,6", "Faux"},
+        {"10", "lire", "0", " 0", "Faux"},
+    };
+    std::vector<Cellules> cellules;
+    for (const LigneBilan& ligne : bilan.lignes()) {
+        cellules.push_back(jeu::cellulesBilan(ligne));
+    }
+    EXPECT_EQ(cellules, attendues);
+    EXPECT_EQ(jeu::colonnesBilan, (std::array<std::string_view, 5>{
+                                      "N°", "Question", "Valeur demandée", "Réponse", "Résultat"}));
+    EXPECT_EQ(jeu::titreBilan, "Bilan de la série");
+    for (const auto& [score, ligne] :
+         {std::pair{0, "Score : 0 sur 10"}, std::pair{7, "Score : 7 sur 10"},
+          std::pair{10, "Score : 10 sur 10"}}) {
+        EXPECT_EQ(jeu::ligneScoreBilan(static_cast<std::uint8_t>(score)), ligne);
     }
 }
 

@@ -3,7 +3,8 @@
 
 // The page checked by axe-core, a tool that nobody here wrote, with every rule it
 // runs by default (best practices included): at the idle screen, in a question to
-// place, in a question to read, and with a message box up.
+// place, in a question to read, with a message box up, and with the recap of a
+// series beside the notice of a link's setting not understood.
 //   node accessibilite.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
@@ -47,6 +48,22 @@ try {
   await page.click('#valid');
   await attendreEtat(page, (e) => e.boite !== null, 'a box');
   await violations('a message box up');
+  // Every answer left empty, each correction passed.
+  await page.goto(adresse(index, '?questions=lire&bilan=oui&essai=1'));
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
+  await page.keyboard.press('Enter');
+  for (let n = 1; n <= 10; ++n) {
+    await attendreEtat(page, (e) => e.visibles.includes('valid') && e.boite === null, `question ${n}`);
+    await page.click('#valid');
+    await attendreEtat(page, (e) => e.boite !== null, 'the correction');
+    await page.keyboard.press('Enter');
+    await attendreEtat(page, (e) => e.visibles.includes('ok') && !e.occupe, 'the correction');
+    await page.click('#ok');
+  }
+  await attendreEtat(page, (e) => e.boite?.texte === textes.fin(0), 'the score');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#surface > table');
+  await violations('the recap and a notice');
 } catch (erreur) {
   console.error(erreur.message);
   process.exitCode = 1;

@@ -4,6 +4,7 @@
 // The window contract suite, and the page's own rules, run in a browser against
 // the window over the DOM. The driver (contrat.mjs) reads the verdict from the console.
 
+#include "bilan.h"
 #include "contrat_fenetre.h"
 #include "disposition.h"
 #include "fenetre_page.h"
@@ -365,6 +366,74 @@ TEST_F(Page, laBoiteEstTitreeDuTitreDeLApplication) {
     EXPECT_EQ(titres[titres["length"].as<int>() - 1].as<std::string>(), "Essai");
     EXPECT_TRUE(val::global("document").call<val>("querySelector", val("dialog")).isNull())
         << "the box is gone once dismissed";
+}
+
+// The recap's table as the page holds it: each cell's text, row by row, the caption
+// and the score line first; empty when there is none.
+std::vector<std::vector<std::string>> tableDuBilan() {
+    const val document = val::global("document");
+    const val tables = document.call<val>("querySelectorAll", val("#surface > table"));
+    std::vector<std::vector<std::string>> lignes;
+    for (int t = 0; t < tables["length"].as<int>(); ++t) {
+        const val table = tables[t];
+        lignes.push_back({table["caption"]["textContent"].as<std::string>(),
+                          table["tFoot"]["textContent"].as<std::string>()});
+        const val rangees = table.call<val>("querySelectorAll", val("thead tr, tbody tr"));
+        for (int r = 0; r < rangees["length"].as<int>(); ++r) {
+            std::vector<std::string> cellules;
+            const val liste = rangees[r]["cells"];
+            for (int c = 0; c < liste["length"].as<int>(); ++c) {
+                cellules.push_back(liste[c]["textContent"].as<std::string>());
+            }
+            lignes.push_back(cellules);
+        }
+    }
+    return lignes;
+}
+
+TEST_F(Page, leBilanEstUnTableauDeTexteJusquALaSerieSuivante) {
+    jeu::Bilan bilan;
+    bilan.noter(1, {false, 12}, "<b>1,2</b>", false);
+    bilan.noter(2, {true, -3}, "-0,3", true);
+    fm.montrerBilan(bilan);
+    const std::vector<std::vector<std::string>> attendu{
+        {"Bilan de la série", "Score : 1 sur 10"},
+        {"N°", "Question", "Valeur demandée", "Réponse", "Résultat"},
+        {"1", "lire", "1,2", "<b>1,2</b>", "Faux"},
+        {"2", "placer", "-0,3", "-0,3", "Juste"},
+    };
+    EXPECT_EQ(tableDuBilan(), attendu);
+    EXPECT_TRUE(val::global("document").call<val>("querySelector", val("#surface b")).isNull())
+        << "an answer is text, never markup";
+
+    // Another in its place; hiding anything but "Nouvelle série" leaves it.
+    bilan.vider();
+    bilan.noter(1, {false, 0}, "0", true);
+    fm.montrerBilan(bilan);
+    ASSERT_EQ(tableDuBilan().size(), 3U);
+    fm.montrer(Controle::welcome, false);
+    fm.montrer(Controle::quit, false);
+    EXPECT_EQ(tableDuBilan().size(), 3U);
+    fm.montrer(Controle::depart, false);
+    EXPECT_TRUE(tableDuBilan().empty()) << "the next series takes it away";
+
+    fm.montrer(Controle::depart, true);
+    fm.montrerBilan(bilan);
+    fm.fermer();
+    EXPECT_TRUE(tableDuBilan().empty()) << "the farewell line alone";
+}
+
+TEST_F(Page, lAvisDesReglagesEstUneLigneDeTexteSeulement) {
+    const val document = val::global("document");
+    fm.signalerReglagesIncompris("");
+    EXPECT_TRUE(document.call<val>("getElementById", val("reglages")).isNull())
+        << "nothing to say, nothing made";
+    fm.signalerReglagesIncompris("Réglage non compris : x=<img src=x>");
+    const val avis = document.call<val>("getElementById", val("reglages"));
+    ASSERT_FALSE(avis.isNull());
+    EXPECT_EQ(avis["textContent"].as<std::string>(), "Réglage non compris : x=<img src=x>");
+    EXPECT_EQ(avis["childElementCount"].as<int>(), 0);
+    EXPECT_FALSE(avis["hidden"].as<bool>()) << "placed at once";
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 // Space, Escape or a click), checked by the same rules. A failure prints the seed
 // and the command that replays it. The gestures are shared between FLUX pupils, each
 // from a seed of its own (the seed, the seed + 1, ...) in a browser of its own, so
-// that they play side by side on a machine of several cores.
+// that they play side by side on a machine of several cores. Each pupil's link
+// carries settings drawn from its seed, a few or none, which its rules follow.
 //   node pupille.mjs build/web-cmake/web/korvelane/index.html [--graine N] [--gestes N] [--flux N] [--tactile]
 //                    [--navigateur chromium|firefox|webkit]
 import { dirname, basename, join } from 'node:path';
@@ -33,6 +34,25 @@ const script = join(dirname(fileURLToPath(import.meta.url)), 'pupille_page.js');
 const nomDuDossier = basename(dirname(index)).split('.')[0];
 const titre = nomDuDossier[0] + nomDuDossier.slice(1).toLowerCase();
 
+// A subset of the settings that a link may carry, drawn from the seed: each of the
+// kinds, the values and the recap left out one time in three. The same seed gives
+// the same settings, for a replay.
+function reglagesDe(graine) {
+  let x = graine >>> 0;
+  for (let k = 0; k < 2; ++k) x = Math.imul(x ^ (x >>> 16), 0x45d9f3b) >>> 0;
+  x = (x ^ (x >>> 16)) >>> 0;
+  const choix = { questions: ['placer', 'lire'], nombres: ['positifs', 'negatifs'], bilan: ['oui', 'oui'] };
+  const reglages = {};
+  for (const [nom, valeurs] of Object.entries(choix)) {
+    const k = x % 3;
+    x = Math.floor(x / 3);
+    if (k) reglages[nom] = valeurs[k - 1];
+  }
+  return reglages;
+}
+const lien = (graine, reglages) =>
+  `?graine=${graine}` + Object.entries(reglages).map(([nom, valeur]) => `&${nom}=${valeur}`).join('');
+
 class Echec extends Error {
   constructor(rapport) {
     super(rapport.echec);
@@ -45,7 +65,8 @@ class Pupille {
   constructor(graine, gestes) {
     this.graine = graine;
     this.gestes = gestes;
-    this.reprise = { s: graine >>> 0, n: 0, titre };
+    this.reglages = reglagesDe(graine);
+    this.reprise = { s: graine >>> 0, n: 0, titre, reglages: this.reglages };
     this.reels = 0;
     this.dernierReel = null;
     this.vue = null;
@@ -59,7 +80,7 @@ class Pupille {
     // A tab with a history, which no browser lets the page close: "Quitter" then
     // ends the game in place, where its rules can be checked.
     await page.goto('about:blank');
-    await page.goto(adresse(index, `?graine=${this.graine}`));
+    await page.goto(adresse(index, lien(this.graine, this.reglages)));
     await page.waitForFunction(() => window.Module?.calledRun && document.activeElement?.id === 'depart');
     await page.addScriptTag({ path: script });
     verifie(await page.evaluate((r) => pupille.demarrer(r), this.reprise));
@@ -165,7 +186,7 @@ class Pupille {
     const r = erreur.rapport;
     const n = r?.geste ?? this.reprise.n + lot;
     const reel = this.dernierReel ? `, last real gesture ${this.dernierReel}` : '';
-    console.error(`pupil in ${nomNavigateur}: seed ${this.graine}, gesture ${n}${reel}: ${erreur.message}`);
+    console.error(`pupil in ${nomNavigateur}: seed ${this.graine} (${lien(this.graine, this.reglages)}), gesture ${n}${reel}: ${erreur.message}`);
     if (r) {
       console.error('last steps:\n  ' + r.journal.join('\n  '));
       console.error(`window: ${JSON.stringify(r.etat)}`);
@@ -187,4 +208,5 @@ if (echecs.length) process.exit(1);
 const joues = pupilles.reduce((t, p) => t + p.reprise.n, 0);
 const reelsJoues = pupilles.reduce((t, p) => t + p.reels, 0);
 const secondes = (Date.now() - debut) / 1000;
-console.log(`pupil in ${nomNavigateur}: ${joues} gestures from seeds ${graine}..${graine + flux - 1} (${reelsJoues} by real input) in ${secondes.toFixed(0)} s, every rule held`);
+const liens = pupilles.map((p) => lien(p.graine, p.reglages)).join(' ');
+console.log(`pupil in ${nomNavigateur}: ${joues} gestures from ${liens} (${reelsJoues} by real input) in ${secondes.toFixed(0)} s, every rule held`);

@@ -6,7 +6,9 @@
 // dispatched from inside the page (untrusted: the browser's own default actions,
 // such as Tab moving the focus or the range input following the mouse, do not
 // happen), hands the others to the driver to play as real input events, and checks
-// the game's rules after every gesture and in every message box.
+// the game's rules after every gesture and in every message box, under the settings
+// that the driver put in the page's link: the kinds and values of the questions, and
+// the recap of each series, which it expects from what it played.
 /* exported pupille */
 'use strict';
 
@@ -36,6 +38,9 @@ window.pupille = (() => {
     imprecis: "Le placement n'est pas assez précis. Décalez le point A.",
     faux: 'Non, regardez...',
     fin: (score) => `C'est terminé, votre score est ${score} sur 10`,
+    bilan: 'Bilan de la série',
+    colonnes: ['N°', 'Question', 'Valeur demandée', 'Réponse', 'Résultat'],
+    score: (score) => `Score : ${score} sur 10`,
   };
   const vert = 'rgb(0, 255, 0)';
   const rouge = 'rgb(255, 0, 0)';
@@ -56,6 +61,8 @@ window.pupille = (() => {
   let s = 0;
   let n = 0;
   let titre = '';
+  // As the link gives them: { questions: 'lire', nombres: 'positifs', bilan: 'oui' }, or fewer.
+  let reglages = {};
   let modele;
   let compte;
   let erreur = null;
@@ -196,8 +203,10 @@ window.pupille = (() => {
     }
     if (e.termine) {
       exiger(e.visibles.length === 0, '"Quitter" left controls');
+      exiger(!bilanAffiche(), '"Quitter" left the recap');
       return;
     }
+    verifierBilan();
     const p = e.phase;
     if (compte.potard > 0 || e.position !== 0) {
       exiger(e.disque === couleurDe(e.position), `disc ${e.disque} at slider ${e.position}`);
@@ -211,14 +220,15 @@ window.pupille = (() => {
     exiger(e.jarre === modele.score, `gauge ${e.jarre}, score ${modele.score}`);
     exiger(modele.score <= modele.reponses && modele.reponses <= (correction(p) ? 10 : 9),
       `${modele.reponses} answers, ${modele.score} right, and still in the series`);
+    exiger(reglages.questions !== (aPlacer(p) ? 'lire' : 'placer'), `${p} with questions=${reglages.questions}`);
     if (aPlacer(p)) {
       exiger(e.gauchePt === e.position + 62, `point A at ${e.gauchePt} for slider ${e.position}`);
       exiger(e.consigne === textes.placer, `place question says "${e.consigne}"`);
       const v = question(e).v;
-      exiger(v >= -18 && v <= 22 && e.absc === texteValeur(v), `value to place "${e.absc}"`);
+      exiger(dansLaPlage(v) && e.absc === texteValeur(v), `value to place "${e.absc}"`);
     } else {
       const v = valeurDuPoint(e.gauchePt);
-      exiger(Number.isInteger(v) && v >= -18 && v <= 22, `point A to read at ${e.gauchePt}`);
+      exiger(dansLaPlage(v), `point A to read at ${e.gauchePt}`);
       exiger(e.consigne === (p === 'lire' ? textes.lire : textes.correction), `read question says "${e.consigne}"`);
       exiger(e.absc === '', 'a value shown with a read question');
     }
@@ -227,6 +237,32 @@ window.pupille = (() => {
     }
   }
   const gaucheSurValeur = (v) => 20 * v + 502;
+  // The values a series may ask, by the link's settings.
+  function dansLaPlage(v) {
+    const [bas, haut] = { positifs: [0, 22], negatifs: [-18, -1] }[reglages.nombres] ?? [-18, 22];
+    return Number.isInteger(v) && v >= bas && v <= haut;
+  }
+
+  // The recap as the page shows it, or null.
+  function bilanAffiche() {
+    const table = document.querySelector('#surface > table');
+    if (!table) return null;
+    const textesDe = (r) => [...r.cells].map((c) => c.textContent);
+    return {
+      titre: table.caption?.textContent,
+      entetes: [...table.tHead.rows].map(textesDe),
+      lignes: [...table.tBodies[0].rows].map(textesDe),
+      score: [...table.tFoot.rows].map(textesDe),
+    };
+  }
+  function verifierBilan() {
+    const vu = bilanAffiche();
+    const attendu = modele.bilan && {
+      titre: textes.bilan, entetes: [textes.colonnes], lignes: modele.bilan.lignes, score: [[textes.score(modele.bilan.score)]],
+    };
+    exiger(JSON.stringify(vu) === JSON.stringify(attendu),
+      `recap ${JSON.stringify(vu)?.slice(0, 400)}, expected ${JSON.stringify(attendu)?.slice(0, 400)}`);
+  }
 
   // What one gesture did: the buttons that reached the game, the boxes it showed,
   // the window before and after.
@@ -253,6 +289,7 @@ window.pupille = (() => {
       }
       exiger(cle(boites) === cle([textes.fin(modele.score)]), `no end of series with score ${modele.score}: ${boites}`);
       exiger(apres.phase === 'repos', `the end of a series leads to ${apres.phase}`);
+      modele.bilan = reglages.bilan === 'oui' ? { lignes: modele.lignes, score: modele.score } : null;
       modele.score = 0;
       modele.reponses = 0;
       ++modele.series;
@@ -271,6 +308,8 @@ window.pupille = (() => {
       exiger(boites.length === 0, 'a box as a series starts');
       modele.score = 0;
       modele.reponses = 0;
+      modele.lignes = [];
+      modele.bilan = null;
       posee();
       return;
     }
@@ -288,7 +327,11 @@ window.pupille = (() => {
       return;
     }
     ++modele.reponses;
-    if (reponseJuste(avant)) {
+    // The recap's row: a reading as typed, a placement as the tenth nearest to point A.
+    const juste = reponseJuste(avant);
+    const reponse = q.placer ? texteValeur(Math.round(valeurDuPoint(avant.gauchePt))) : avant.rep;
+    modele.lignes.push([String(modele.reponses), q.placer ? 'placer' : 'lire', texteValeur(q.v), reponse, juste ? 'Juste' : 'Faux']);
+    if (juste) {
       ++modele.score;
       exiger(boites.length === (modele.reponses === 10 ? 1 : 0), `boxes after a right answer: ${boites}`);
       suivante();
@@ -607,9 +650,9 @@ window.pupille = (() => {
     // From the driver: the generator's state, the gestures so far and the model,
     // carried over when "Quitter" ends a game and the page is loaded again.
     demarrer(reprise) {
-      ({ s, n, titre } = reprise);
-      // A page loaded again starts a new game.
-      modele = { score: 0, reponses: 0, series: reprise.modele?.series ?? 0, valeur: 0 };
+      ({ s, n, titre, reglages } = reprise);
+      // A page loaded again starts a new game, and has forgotten any recap.
+      modele = { score: 0, reponses: 0, series: reprise.modele?.series ?? 0, valeur: 0, lignes: [], bilan: null };
       compte = { depart: 0, valid: 0, ok: 0, quit: 0, potard: 0 };
       journal = [];
       espionner();
@@ -621,7 +664,7 @@ window.pupille = (() => {
       } catch (x) { return echec(x); }
       return {};
     },
-    etatReprise: () => ({ s, n, titre, modele }),
+    etatReprise: () => ({ s, n, titre, reglages, modele }),
 
     // Plays up to combien gestures in the page, each settled and checked; stops
     // early when the game has ended.

@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The settings that a link gives the page, and the recap, through real input events
+// in one browser, from file://:
+// - "?questions=lire&nombres=positifs&bilan=oui": read questions from 0 to 2,2 only,
+//   answered right and wrong as typed ("+", blanks, a full stop, nothing); at the
+//   end the recap, its rows against what was played, where it stands, read as a
+//   table, the focus as without it; "Nouvelle série" takes it away, a second series
+//   brings its own; Chromium prints it alone on one page; a reload forgets it;
+// - a hostile link and one of 100 000 characters: the notice as text and nothing
+//   else, the game as without settings (the same series for the same seed), and the
+//   notice clear of every control shown, on four screens, and gone with the game
+//   where the screen is too small.
+//   node bilan.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { adresse, lancer } from './navigateur.mjs';
+import { attendreEtat, etat, textes, texteValeur, vueDuDessin } from './page_jeu.mjs';
+
+const [nom, index] = process.argv.slice(2);
+const navigateur = await lancer(nom);
+const inattendues = [];
+
+// The recap's words and the notices' lines, written out again here.
+const colonnes = ['N°', 'Question', 'Valeur demandée', 'Réponse', 'Résultat'];
+const titreDuBilan = 'Bilan de la série';
+const ligneDuScore = (score) => `Score : ${score} sur 10`;
+const avisHostile = 'Réglages non compris : nombres=decimaux, questions=<script>alert(1)</script>, x="\'\uFFFD';
+const lienHostile = '?nombres=decimaux&questions=<script>alert(1)</script>&x="\'%00';
+const lienLong = '?questions=' + 'a'.repeat(100000 - '?questions='.length);
+const avisLong = 'Réglage non compris : questions=' + 'a'.repeat(29) + '…';
+// A reading is right when it is the value's text, or "+" and it for a value above 0.
+const lectureJuste = (texte, v) => texte === texteValeur(v) || (v > 0 && texte === '+' + texteValeur(v));
+
+async function ouvrir(recherche, vue = vueDuDessin) {
+  const page = await navigateur.newPage();
+  await page.setViewport(vue);
+  page.on('pageerror', (e) => inattendues.push(String(e)));
+  await page.goto(adresse(index, recherche));
+  await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
+  return page;
+}
+
+async function fermerLaBoite(page, texte) {
+  const e = await attendreEtat(page, (x) => x.boite !== null && x.occupe, `the box "${texte}"`);
+  assert.equal(e.boite.texte, texte);
+  await page.keyboard.press('Enter');
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe, 'the box to go');
+}
+
+// The question on screen, as the pupil sees it.
+function question(e) {
+  if (e.consigne === textes.placer) {
+    return { placer: true, v: Math.round(parseFloat(e.absc.replace(',', '.')) * 10) };
+  }
+  assert.equal(e.consigne, textes.lire);
+  assert.ok(e.visibles.includes('rep') && !e.visibles.includes('potard'), 'a read question shows the box alone');
+  return { placer: false, v: (e.gauchePt - 502) / 20 };
+}
+
+// One answer by real input: typed into the box, or, for a place question, point A
+// taken to the slider's end, a precise place that no question asks for. Then
+// "Valider", and "OK" after a wrong answer. What the recap should show of it.
+async function repondre(page, n, ecrire) {
+  const e = await attendreEtat(page, (x) => x.visibles.includes('valid') && x.boite === null, `question ${n}`);
+  const q = question(e);
+  let reponse;
+  if (q.placer) {
+    await page.focus('#potard');
+    await page.keyboard.press('End');
+    reponse = '2,3';
+  } else {
+    reponse = ecrire(texteValeur(q.v));
+    await page.click('#rep');
+    await page.keyboard.type(reponse);
+    assert.equal((await etat(page)).rep, reponse);
+  }
+  await page.click('#valid');
+  const juste = !q.placer && lectureJuste(reponse, q.v);
+  if (!juste) {
+    await fermerLaBoite(page, textes.faux);
+    await attendreEtat(page, (x) => x.visibles.includes('ok'), 'the correction');
+    await page.click('#ok');
+  }
+  return { ...q, ligne: [String(n), q.placer ? 'placer' : 'lire', texteValeur(q.v), reponse, juste ? 'Juste' : 'Faux'] };
+}
+
+// A whole series, one way of writing the answer for each question, up to the idle
+// screen after the score.
+async function serie(page, ecritures) {
+  await attendreEtat(page, (x) => x.visibles.includes('valid'), 'the first question');
+  const jouees = [];
+  for (let n = 1; n <= 10; ++n) {
+    jouees.push(await repondre(page, n, ecritures[n - 1]));
+  }
+  const score = jouees.filter((q) => q.ligne[4] === 'Juste').length;
+  await fermerLaBoite(page, textes.fin(score));
+  await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle screen');
+  return { jouees, score };
+}
+
+// The recap as the DOM holds it, its place against the surface's and the buttons';
+// null where there is none (WebDriver gives undefined for it).
+async function lireLeBilan(page) {
+  return (await page.evaluate(() => {
+    const table = document.querySelector('#surface > table');
+    if (!table) return null;
+    const texte = (e) => e.textContent;
+    const boite = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+    const surface = document.getElementById('surface');
+    return {
+      legende: texte(table.caption),
+      entetes: [...table.tHead.rows[0].cells].map((c) => [c.tagName, c.getAttribute('scope'), texte(c)]),
+      lignes: [...table.tBodies[0].rows].map((r) => [...r.cells].map(texte)),
+      enTetesDeLigne: [...table.tBodies[0].rows].map((r) => [r.cells[0].tagName, r.cells[0].getAttribute('scope')]),
+      pied: [...table.tFoot.rows].map((r) => [...r.cells].map((c) => [texte(c), c.colSpan])),
+      // Nothing but text in its cells.
+      elements: table.querySelectorAll('td *, th *, caption *').length,
+      police: [getComputedStyle(table).fontFamily, getComputedStyle(table).fontSize],
+      policeDeLaSurface: getComputedStyle(surface).fontFamily,
+      table: table.getBoundingClientRect().toJSON(),
+      surface: surface.getBoundingClientRect().toJSON(),
+      depart: boite('depart'),
+      quit: boite('quit'),
+      focus: document.activeElement?.id || document.activeElement?.tagName,
+    };
+  })) ?? null;
+}
+
+const seTouchent = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+function verifierLeBilan(b, jouees, score, quand) {
+  assert.ok(b, `${quand}: a recap`);
+  assert.equal(b.legende, titreDuBilan);
+  assert.deepEqual(b.entetes, colonnes.map((c) => ['TH', 'col', c]));
+  assert.deepEqual(b.lignes, jouees.map((q) => q.ligne), `${quand}: the rows of the series played`);
+  assert.deepEqual(b.enTetesDeLigne, jouees.map(() => ['TH', 'row']));
+  assert.deepEqual(b.pied, [[[ligneDuScore(score), 5]]]);
+  assert.equal(b.elements, 0, 'no markup in the cells');
+  // In the surface's font, at its scale, from under "Nouvelle série" to above
+  // "Quitter", covering neither.
+  assert.deepEqual(b.police, [b.policeDeLaSurface, '16px']);
+  const echelle = b.surface.width / 985;
+  assert.ok(Math.abs(b.table.left - (b.surface.left + 64 * echelle)) < 1, `the recap's left edge ${b.table.left}`);
+  assert.ok(Math.abs(b.table.width - 560 * echelle) < 1, `the recap ${b.table.width} wide at scale ${echelle}`);
+  assert.ok(b.table.top >= b.depart.bottom && b.table.bottom <= b.quit.top, `the recap from ${b.table.top} to ${b.table.bottom}`);
+  assert.ok(!seTouchent(b.table, b.depart) && !seTouchent(b.table, b.quit));
+  assert.ok(b.table.right <= b.surface.right && b.table.left >= b.surface.left);
+}
+
+// Chromium's print of the page, as text: the recap alone, on one page.
+async function imprimer(page, jouees, score) {
+  const dossier = mkdtempSync(join(tmpdir(), 'korvelane-bilan-'));
+  try {
+    const pdf = join(dossier, 'bilan.pdf');
+    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+    const texte = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+    const pages = texte.split('\f').filter((p) => p.trim() !== '');
+    assert.equal(pages.length, 1, `the recap printed on ${pages.length} pages`);
+    const lignes = pages[0].split('\n').map((l) => l.trim().split(/\s+/).join(' ')).filter((l) => l !== '');
+    const attendues = [titreDuBilan, colonnes.join(' '),
+      ...jouees.map((q) => q.ligne.filter((c) => c.trim() !== '').map((c) => c.trim()).join(' ')), ligneDuScore(score)];
+    assert.deepEqual(lignes, attendues, 'the printed page');
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+}
+
+async function serieAvecBilan() {
+  const recherche = '?questions=lire&nombres=positifs&bilan=oui';
+  const page = await ouvrir(recherche);
+  assert.equal(await lireLAvis(page), null, 'a link understood has no notice');
+  await page.keyboard.press('Enter');
+  const ecritures = [
+    (t) => t, (t) => '+' + t, (t) => ' ' + t, (t) => t + '5', (t) => t,
+    () => '', (t) => t, (t) => t.replace(',', '.'), (t) => '  ' + t + ' ', (t) => t,
+  ];
+  const { jouees, score } = await serie(page, ecritures);
+  for (const q of jouees) {
+    assert.ok(!q.placer && Number.isInteger(q.v) && q.v >= 0 && q.v <= 22, `a read question from 0 to 2,2, not ${JSON.stringify(q)}`);
+  }
+  let b = await lireLeBilan(page);
+  verifierLeBilan(b, jouees, score, 'after the series');
+  assert.equal(b.focus, 'BODY', 'no control has the focus after a series, as without the recap');
+  console.log(`${nom}: a series of reading from 0 to 2,2, score ${score}, its recap row by row`);
+
+  if (nom === 'chromium') {
+    const arbre = await page.accessibility.snapshot({ interestingOnly: false });
+    const tables = [];
+    const parcourir = (n) => { if (n.role === 'table') tables.push(n.name); n.children?.forEach(parcourir); };
+    parcourir(arbre);
+    assert.deepEqual(tables, [titreDuBilan], 'the accessibility tree');
+    await imprimer(page, jouees, score);
+    console.log(`${nom}: the recap printed alone on one page`);
+  }
+
+  // A click on it, another screen and back: it stays, at the surface's scale.
+  const t = b.table;
+  await page.mouse.click(t.left + t.width / 2, t.top + t.height / 2);
+  await page.setViewport({ width: 1366, height: 768 });
+  await page.waitForFunction(() => document.getElementById('surface').getBoundingClientRect().width > 1100);
+  verifierLeBilan(await lireLeBilan(page), jouees, score, 'on a larger screen');
+  await page.setViewport(vueDuDessin);
+  await page.waitForFunction(() => document.getElementById('surface').getBoundingClientRect().width === 985);
+
+  // "Nouvelle série" by keyboard, as without the recap: Tab reaches it, Space
+  // presses it, the recap goes with it; the next one is the next series's alone.
+  await page.keyboard.press('Tab');
+  assert.equal((await etat(page)).focus, 'depart');
+  await page.keyboard.press(' ');
+  await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the next series');
+  assert.equal(await lireLeBilan(page), null, 'the recap gone with "Nouvelle série"');
+  const deuxieme = await serie(page, Array(10).fill(() => 'non'));
+  verifierLeBilan(await lireLeBilan(page), deuxieme.jouees, 0, 'after a second series');
+
+  // Opened again at its address: nothing of it is left.
+  await page.goto(adresse(index, recherche));
+  const e = await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start again');
+  assert.deepEqual(e.visibles.sort(), ['depart', 'quit', 'welcome']);
+  assert.equal(await lireLeBilan(page), null, 'a reload forgets the recap');
+  await page.close();
+  console.log(`${nom}: the recap stays until "Nouvelle série", a second series has its own, a reload forgets it`);
+}
+
+// Every element of the page in document order, by tag and id, but the notice.
+function elements(page) {
+  return page.evaluate(() => [...document.querySelectorAll('*')]
+    .filter((e) => e.id !== 'reglages').map((e) => `${e.tagName}#${e.id}`));
+}
+
+// The notice: its text alone, as text, in the page's main landmark, readable.
+async function lireLAvis(page) {
+  return (await page.evaluate(() => {
+    const p = document.getElementById('reglages');
+    if (!p) return null;
+    const texte = document.createRange();
+    texte.selectNodeContents(p);
+    return {
+      texte: p.textContent,
+      noeuds: [...p.childNodes].map((n) => n.nodeType),
+      dansMain: p.parentElement === document.querySelector('main'),
+      taille: parseFloat(getComputedStyle(p).fontSize),
+      boite: p.getBoundingClientRect().toJSON(),
+      lignes: texte.getBoundingClientRect().toJSON(),
+      vue: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+      surface: document.getElementById('surface').getBoundingClientRect().toJSON(),
+      // Every control shown, and the step buttons where the screen is touched.
+      controles: [...document.querySelectorAll('#surface > *')]
+        .filter((c) => c.id && getComputedStyle(c).display !== 'none')
+        .map((c) => ({ id: c.id, boite: c.getBoundingClientRect().toJSON() })),
+    };
+  })) ?? null;
+}
+
+function verifierLAvis(a, texte, quand) {
+  assert.ok(a, `${quand}: a notice`);
+  assert.equal(a.texte, texte, `${quand}: the notice's text`);
+  // One text node (DOM node type 3) and nothing else.
+  assert.deepEqual(a.noeuds, [3], `${quand}: one text node`);
+  assert.ok(a.dansMain);
+  const echelle = a.surface.width / 985;
+  assert.ok(Math.abs(a.taille - 16 * echelle) < 0.01 && a.taille >= 11, `${quand}: text of ${a.taille} px`);
+  const [largeur, hauteur] = a.vue;
+  assert.ok(a.lignes.left >= 0 && a.lignes.right <= largeur && a.lignes.top >= 0 && a.lignes.bottom <= hauteur,
+    `${quand}: the notice's text ${JSON.stringify(a.lignes)} within the window`);
+  // Under the surface where there is room, else in its corner; over no control.
+  const dessous = hauteur - a.surface.bottom;
+  if (dessous >= 44 * echelle) {
+    assert.ok(a.boite.top >= a.surface.bottom, `${quand}: the notice under the surface`);
+  } else {
+    assert.ok(a.lignes.bottom <= a.surface.top + 576 * echelle, `${quand}: the notice over "Quitter"`);
+  }
+  for (const c of a.controles) {
+    assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the notice covers ${c.id}`);
+  }
+}
+
+// A series with every answer wrong, its questions as seen, each checked first.
+async function questionsDeLaSerie(page, verifier) {
+  await page.keyboard.press('Enter');
+  const vues = [];
+  for (let n = 1; n <= 10; ++n) {
+    await attendreEtat(page, (x) => x.visibles.includes('valid') && x.boite === null, `question ${n}`);
+    await verifier(`question ${n}`);
+    vues.push((await repondre(page, n, () => '')).ligne.slice(1, 3).join(' '));
+  }
+  await fermerLaBoite(page, textes.fin(0));
+  await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle screen');
+  return vues;
+}
+
+const autresEcrans = [{ width: 768, height: 1024 }, { width: 1366, height: 657 }, { width: 1920, height: 1200 }];
+
+async function changerDEcran(page, vue) {
+  await page.setViewport(vue);
+  await page.waitForFunction((l) => Math.abs(document.getElementById('surface').getBoundingClientRect().width
+    - Math.min(l.width / 985, l.height / 609) * 985) < 0.01, {}, vue);
+}
+
+async function liensHostiles() {
+  const temoin = await ouvrir('?graine=77');
+  const attendus = await elements(temoin);
+  const serieTemoin = await questionsDeLaSerie(temoin, async () => {});
+  await temoin.close();
+
+  const hostile = await ouvrir(lienHostile);
+  verifierLAvis(await lireLAvis(hostile), avisHostile, 'a hostile link');
+  assert.deepEqual(await elements(hostile), attendus, 'no element from the link');
+  await hostile.close();
+
+  // With a seed beside it: the game as without the rest, the notice over no control
+  // in any question, nor at idle or in a question on other screens.
+  const graine = await ouvrir(lienHostile + '&graine=77');
+  const verifier = async (quand) => verifierLAvis(await lireLAvis(graine), avisHostile, quand);
+  await verifier('at start');
+  assert.deepEqual(await questionsDeLaSerie(graine, verifier), serieTemoin, 'the series of the same seed');
+  const surLesAutresEcrans = async (phase) => {
+    for (const vue of autresEcrans) {
+      await changerDEcran(graine, vue);
+      await verifier(`${phase} on ${vue.width}x${vue.height}`);
+    }
+  };
+  await surLesAutresEcrans('idle');
+  await graine.click('#depart');
+  await attendreEtat(graine, (x) => x.visibles.includes('valid'), 'a question');
+  await surLesAutresEcrans('a question');
+  await graine.close();
+  console.log(`${nom}: a hostile link named as text, the game as without it, the notice clear of the controls on four screens`);
+
+  const long = await ouvrir(lienLong);
+  assert.equal(await long.evaluate(() => location.search.length), 100000);
+  verifierLAvis(await lireLAvis(long), avisLong, 'a link of 100 000 characters');
+  // In a window too small for the game (WebKitGTK's takes no phone's size) the page
+  // says only so; the notice comes back with the game.
+  const telephone = { width: 600, height: 420 };
+  const cachee = () => long.evaluate(() => [document.getElementById('avis').hidden, document.getElementById('reglages').hidden]);
+  await long.setViewport(telephone);
+  await long.waitForFunction(() => !document.getElementById('avis').hidden);
+  assert.deepEqual(await cachee(), [false, true], 'on a phone');
+  // The surface kept its scale behind the notice: the game is back when the notice goes.
+  await changerDEcran(long, vueDuDessin);
+  await long.waitForFunction(() => document.getElementById('avis').hidden);
+  assert.deepEqual(await cachee(), [true, false], 'back on a screen large enough');
+  verifierLAvis(await lireLAvis(long), avisLong, 'back on a screen large enough');
+  await long.click('#depart');
+  const e = await attendreEtat(long, (x) => x.visibles.includes('valid'), 'the first question');
+  assert.ok([textes.placer, textes.lire].includes(e.consigne));
+  await long.close();
+  console.log(`${nom}: a link of 100 000 characters named in one short line`);
+}
+
+try {
+  await serieAvecBilan();
+  await liensHostiles();
+  assert.deepEqual(inattendues, []);
+  await navigateur.close();
+} catch (erreur) {
+  console.error(erreur);
+  await navigateur.close();
+  process.exit(1);
+}

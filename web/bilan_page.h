@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 KORVELANE contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The recap of a series, a table on the surface until the next series starts.
+
+#pragma once
+
+#include "bilan.h"
+
+#include <emscripten/val.h>
+
+#include <string_view>
+
+// The recap as a table that screen readers read as one: its title as the caption,
+// a heading over each column, a row of cells for each question, the score beneath.
+// It stands on the surface, at its scale, and is all that the page prints while it
+// shows. It lives in the page's DOM alone: a reload forgets it.
+class BilanPage {
+public:
+    BilanPage(emscripten::val document, emscripten::val surface);
+
+    // In place of the one shown, if any.
+    void montrer(const jeu::Bilan& bilan);
+    void cacher();
+
+private:
+    emscripten::val element(const char* balise, std::string_view texte = {}) const;
+
+    emscripten::val document_;
+    emscripten::val surface_;
+    emscripten::val table_;
+};
