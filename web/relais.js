@@ -22,30 +22,40 @@ Module['relayer'] = function (cible, type, fenetre, code, touches) {
 // double click is the browser's own count (UIEvent.detail), with the system's
 // interval; a tap that some browsers count as a first press of its own is the
 // second of a double tap when it follows the last tap on a game button within the
-// usual double-tap interval. Space, Enter and a slower second press are presses.
-// Returns what removes the listener.
+// usual double-tap interval. Either is a double press only where both presses fell
+// at one place: WebKit's automation counts two quick clicks anywhere as a double.
+// Space, Enter and a slower second press are presses. Returns what removes the
+// listener.
 var intervalleDoubleTap = 500;
-// The last press on the page, heard before any element may stop it: a click does
-// not say in every browser whether a finger made it.
+var ecartDoublePression = 24;
+// The last press on the page and the one before, heard before any element may stop
+// them: a click does not say in every browser whether a finger made it.
 var appui = null;
+var appuiPrecedent = null;
 var dernierTap = -Infinity;
 Module['relayerBouton'] = function (cible, fenetre, code) {
   if (!appui) {
-    appui = { genre: '', temps: -Infinity };
+    appui = { genre: '', temps: -Infinity, x: 0, y: 0 };
     document.addEventListener('pointerdown', function (e) {
-      appui = { genre: e.pointerType, temps: e.timeStamp };
+      appuiPrecedent = appui;
+      appui = { genre: e.pointerType, temps: e.timeStamp, x: e.clientX, y: e.clientY };
     }, true);
+  }
+  function auMemeEndroit() {
+    return Math.abs(appui.x - appuiPrecedent.x) <= ecartDoublePression &&
+      Math.abs(appui.y - appuiPrecedent.y) <= ecartDoublePression;
   }
   function second(evenement) {
     if (evenement.detail >= 2) {
-      return true;
+      return !appuiPrecedent || auMemeEndroit();
     }
     if (evenement.detail !== 1 || (appui.genre !== 'touch' && appui.genre !== 'pen')) {
       return false;
     }
     var precedent = dernierTap;
     dernierTap = appui.temps;
-    return appui.temps > precedent && appui.temps - precedent < intervalleDoubleTap;
+    return appui.temps > precedent && appui.temps - precedent < intervalleDoubleTap &&
+      auMemeEndroit();
   }
   function relais(evenement) {
     if (!second(evenement) && !Module['boiteOuverte']) {

@@ -70,8 +70,6 @@ async function pageQuiCommencePar(consigne) {
     const page = await ouvrir(index, `?graine=${graine}`);
     await page.click('#depart');
     const e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
-    await page.close();
-    ouvertes.splice(ouvertes.indexOf(page), 1);
     if (e.consigne === consigne) return `?graine=${graine}`;
   }
 }
@@ -140,6 +138,9 @@ async function serieALaSouris(page, titre) {
         assert.equal(c.consigne, textes.correction);
         assert.equal(c.rep, texteValeur(q.v));
       }
+      // The correction read, as a pupil reads it: "OK" stands where "Valider" was
+      // pressed, and a press there at once would be the second of a double press.
+      await attendre(700);
       await page.click('#ok');
     } else {
       ++score;
@@ -312,8 +313,6 @@ try {
       assert.ok(e.visibles.includes('valid') && !e.visibles.includes('ok'), `${quoi}: "Valider" shown`);
       if (e.consigne === textes.lire) assert.equal(e.rep, '', `${quoi}: the answer box cleared for the next question`);
     }
-    await p.close();
-    ouvertes.splice(ouvertes.indexOf(p), 1);
   }
   console.log(`${nom}: ${doubles.map((d) => d[0]).join(', ')}: each one press`);
 
