@@ -3,16 +3,15 @@
 
 #include "bilan.h"
 
-#include "texte_valeur.h"
-
 #include <algorithm>
 #include <utility>
 
 namespace jeu {
 
-void Bilan::noter(std::uint8_t numero, const Tquestion& question, std::string reponse, bool juste) {
-    lignes_.push_back({numero, question.aPlacer ? "placer" : "lire", texteValeur(question.dixiemes),
-                       std::move(reponse), juste});
+void Bilan::noter(std::uint8_t numero, bool aPlacer, std::string valeur, std::string reponse,
+                  bool juste) {
+    lignes_.push_back(
+        {numero, aPlacer ? "placer" : "lire", std::move(valeur), std::move(reponse), juste});
 }
 
 std::uint8_t Bilan::score() const {

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "question.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +15,7 @@ struct LigneBilan {
     std::uint8_t numero = 0;
     std::string_view genre; // "placer" or "lire"
     std::string valeur;     // the value asked, as the game writes it
-    // A reading exactly as typed; a placement as the value of the tenth that
+    // A reading exactly as typed; a placement as the value of the mark that
     // point A stood on.
     std::string reponse;
     bool juste = false;
@@ -29,7 +27,9 @@ struct LigneBilan {
 class Bilan {
 public:
     void vider() { lignes_.clear(); }
-    void noter(std::uint8_t numero, const Tquestion& question, std::string reponse, bool juste);
+    // The value asked as the game writes it on the question's line.
+    void noter(std::uint8_t numero, bool aPlacer, std::string valeur, std::string reponse,
+               bool juste);
 
     const std::vector<LigneBilan>& lignes() const { return lignes_; }
     // Right answers, out of the ten questions.

@@ -5,7 +5,6 @@
 
 #include "echelle.h"
 #include "jugement.h"
-#include "texte_valeur.h"
 
 #include <string>
 #include <utility>
@@ -73,6 +72,12 @@ void Jeu::premiereQuestion() {
 
 void Jeu::poseQuestion() {
     const std::int8_t v = question().dixiemes;
+    const Droite& ligne = droite();
+    if (!ligne.estCelleDuDessin()) {
+        const auto libelles = ligne.libelles();
+        fm_.ecrire(Controle::l01, libelles[0]);
+        fm_.ecrire(Controle::l02, libelles[1]);
+    }
     if (question().aPlacer) {
         for (Controle c : {Controle::potard, Controle::indic, Controle::preciz, Controle::Label1}) {
             fm_.montrer(c, true);
@@ -82,7 +87,7 @@ void Jeu::poseQuestion() {
         // disc green; at 0 already, the disc keeps whatever colour it has.
         fm_.placerPotard(potardMin);
         fm_.ecrire(Controle::consigne, consignePlacer);
-        fm_.ecrire(Controle::absc, texteValeur(v));
+        fm_.ecrire(Controle::absc, ligne.ecriture(valeur()));
         fm_.montrer(Controle::rep, false);
     } else {
         fm_.placerGauche(Controle::pt, gaucheSurValeur(v));
@@ -107,17 +112,17 @@ void Jeu::validClick() {
         const bool juste = placementJuste(fm_, question().dixiemes);
         // With the disc red nothing was answered: the pupil moves point A again.
         if (juste || fm_.couleurDisque() == vert) {
-            repondre(texteValeur(valeurDeGauche(fm_.gauche(Controle::pt))), juste);
+            repondre(droite().ecriture(droite().valeurDeGauche(fm_.gauche(Controle::pt))), juste);
         }
     } else {
         std::string reponse = fm_.texteRep();
-        const bool juste = lectureJuste(reponse, question().dixiemes);
+        const bool juste = lectureJuste(reponse, droite(), valeur());
         repondre(std::move(reponse), juste);
     }
 }
 
 void Jeu::repondre(std::string reponse, bool juste) {
-    bilan_.noter(num_, question(), std::move(reponse), juste);
+    bilan_.noter(num_, question().aPlacer, droite().ecriture(valeur()), std::move(reponse), juste);
     if (juste) {
         bonneReponse();
     } else {
@@ -140,7 +145,7 @@ void Jeu::mauvaiseReponse() {
         fm_.placerGauche(Controle::pt2, gaucheSurValeur(question().dixiemes));
     } else {
         fm_.ecrire(Controle::consigne, consigneCorrection);
-        fm_.ecrire(Controle::rep, texteValeur(question().dixiemes));
+        fm_.ecrire(Controle::rep, droite().ecriture(valeur()));
     }
 }
 

@@ -55,6 +55,8 @@ private:
     void continuerSerie();
 
     const Tquestion& question() const { return serie_[num_]; }
+    const Droite& droite() const { return serie_.droite(num_); }
+    std::int32_t valeur() const { return serie_.valeur(num_); }
 
     Fenetre& fm_;
     Horloge horloge_;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "droite.h"
 #include "fenetre.h"
 
 #include <cstdint>
@@ -20,5 +21,12 @@ bool placementJuste(Fenetre& fm, std::int8_t v);
 
 // Character for character: nothing trimmed, nothing read as a number.
 bool lectureJuste(std::string_view reponse, std::int8_t v);
+
+// On the line as designed, as above. On a hundredths or thousandths line the
+// value's writing may also take zeros after its last decimal, up to the line's
+// decimals ("1,30" or "2,00" on a hundredths line): that is how many pupils are
+// taught to read such a mark, and refusing it would teach them the very error
+// the line is there to undo.
+bool lectureJuste(std::string_view reponse, const Droite& droite, std::int32_t valeur);
 
 } // namespace jeu

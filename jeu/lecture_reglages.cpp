@@ -94,6 +94,12 @@ std::vector<Item> items(std::string_view recherche) {
     return lus;
 }
 
+// The default's own name leaves the setting as it is.
+bool retenir(const Reglage& reglage, Reglages& reglages, std::string_view valeur) {
+    return (!reglage.valeurParDefaut.empty() && valeur == reglage.valeurParDefaut) ||
+           reglage.retenir(reglages, valeur);
+}
+
 std::string texteAvis(const std::vector<std::string>& incompris) {
     if (incompris.empty()) {
         return {};
@@ -131,7 +137,7 @@ LectureReglages lireReglages(std::string_view recherche) {
                 incompris.push_back(item.nom + " (répété)");
             }
         } else if (!item.valeur ||
-                   !tableReglages[*item.rang].retenir(lecture.reglages, *item.valeur)) {
+                   !retenir(tableReglages[*item.rang], lecture.reglages, *item.valeur)) {
             incompris.push_back(item.texte());
         }
     }

@@ -3,6 +3,8 @@
 
 #include "question.h"
 
+#include "tirage_fenetres.h"
+
 namespace jeu {
 
 std::uint8_t hasard(SourceAleatoire& source, std::uint16_t n, std::uint8_t base) {
@@ -13,13 +15,11 @@ bool different(const Serie& serie, std::uint8_t i, std::uint8_t j) {
     if (j == 0) {
         return true;
     }
-    if (serie[i].dixiemes == serie[j].dixiemes) {
+    if (serie.valeur(i) == serie.valeur(j)) {
         return false;
     }
     return different(serie, i, static_cast<std::uint8_t>(j - 1));
 }
-
-namespace {
 
 // Only a choice between both kinds takes a number from the source.
 bool genreTire(SourceAleatoire& source, Questions questions) {
@@ -34,9 +34,14 @@ bool genreTire(SourceAleatoire& source, Questions questions) {
     return hasard(source, 2, 0) != 0;
 }
 
-} // namespace
-
 void tirage(Serie& serie, SourceAleatoire& source, const Reglages& reglages) {
+    if (reglages.graduation != Graduation::dixiemes) {
+        tirageFenetres(serie, source, reglages);
+        return;
+    }
+    for (std::uint8_t i = 1; i <= questionsParSerie; ++i) {
+        serie.placerDroite(i, Droite{});
+    }
     const Plage plage = plageDesValeurs(reglages.nombres);
     const auto valeurs = static_cast<std::uint16_t>(plage.haut - plage.bas + 1);
     for (std::uint8_t i = 1; i <= questionsParSerie; ++i) {

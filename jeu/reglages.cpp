@@ -15,9 +15,15 @@ constexpr std::array<Choix, 2> choixQuestions{{
     {"placer", "Placer seulement"},
     {"lire", "Lire seulement"},
 }};
+constexpr std::array<Choix, 2> choixGraduation{{
+    {"centiemes", "Centièmes (CM1–CM2)"},
+    {"milliemes", "Millièmes (CM2–6e)"},
+}};
+// True at every graduation: the tenths line asks from -1,8 to 2,2, the finer
+// ones from -2 to 10.
 constexpr std::array<Choix, 2> choixNombres{{
-    {"positifs", "De 0 à 2,2"},
-    {"negatifs", "De -1,8 à -0,1"},
+    {"positifs", "Positifs seulement"},
+    {"negatifs", "Négatifs seulement"},
 }};
 constexpr std::array<Choix, 1> choixBilan{{
     {"oui", "Oui"},
@@ -50,13 +56,27 @@ bool retenirGraine(Reglages& reglages, std::string_view valeur) {
 
 } // namespace
 
-const std::array<Reglage, 4> tableReglages{{
-    {"questions", "Questions", "Placer et lire", choixQuestions,
+const std::array<Reglage, 5> tableReglages{{
+    {"questions",
+     "Questions",
+     "Placer et lire",
+     {},
+     choixQuestions,
      retenirChoix<&Reglages::questions, choixQuestions>},
-    {"nombres", "Nombres", "De -1,8 à 2,2", choixNombres,
+    {"graduation", "Graduation", "Dixièmes (CM1)", "dixiemes", choixGraduation,
+     retenirChoix<&Reglages::graduation, choixGraduation>},
+    {"nombres",
+     "Nombres",
+     "Positifs et négatifs",
+     {},
+     choixNombres,
      retenirChoix<&Reglages::nombres, choixNombres>},
-    {"graine", "Graine du tirage", "Tirée de l'heure", {}, retenirGraine},
-    {"bilan", "Bilan en fin de série", "Non", choixBilan,
+    {"graine", "Graine du tirage", "Tirée de l'heure", {}, {}, retenirGraine},
+    {"bilan",
+     "Bilan en fin de série",
+     "Non",
+     {},
+     choixBilan,
      retenirChoix<&Reglages::bilan, choixBilan>},
 }};
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "droite.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -21,11 +23,12 @@ struct Reglages {
     Nombres nombres = Nombres::tous;
     std::optional<std::uint32_t> graine; // none: the clock's
     bool bilan = false;
+    Graduation graduation = Graduation::dixiemes;
 
     bool operator==(const Reglages&) const = default;
 };
 
-// The tenths a series may ask, both ends included.
+// The tenths a series may ask on the line as designed, both ends included.
 struct Plage {
     std::int8_t bas;
     std::int8_t haut;
@@ -55,6 +58,8 @@ struct Reglage {
     std::string_view libelle;
     // What the game does when the link leaves the setting out.
     std::string_view libelleParDefaut;
+    // The default's own name, which a link may also give; empty where it has none.
+    std::string_view valeurParDefaut;
     // None for the seed, which takes any whole number from 0 to 4294967295.
     std::span<const Choix> choix;
     // Keeps the value when it is one of this setting's, and says whether it was.
@@ -62,6 +67,6 @@ struct Reglage {
 };
 
 // Every setting that a link may carry, in the order a form shows them.
-extern const std::array<Reglage, 4> tableReglages;
+extern const std::array<Reglage, 5> tableReglages;
 
 } // namespace jeu

@@ -208,9 +208,9 @@ TEST_F(GraineReglee, laGraineDesReglagesPrendLaPlaceDeLHorloge) {
 // blanks and all, and the score out of ten.
 TEST(TextesBilan, uneCelluleParColonneEtLeScoreSurDix) {
     jeu::Bilan bilan;
-    bilan.noter(1, {false, 15}, "+1,5", true);
-    bilan.noter(2, {true, -7}, "-0,6", false);
-    bilan.noter(10, {false, 0}, " 0", false);
+    bilan.noter(1, false, "1,5", "+1,5", true);
+    bilan.noter(2, true, "-0,7", "-0,6", false);
+    bilan.noter(10, false, "0", " 0", false);
     using Cellules = std::array<std::string, jeu::colonnesBilan.size()>;
     const std::vector<Cellules> attendues{
         {"1", "lire", "1,5", "+1,5", "Juste"},

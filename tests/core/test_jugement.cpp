@@ -38,6 +38,48 @@ TEST(LectureJuste, nAccepteQueLEcritureDeLaValeurEtSonPlusAuDessusDeZero) {
     }
 }
 
+struct LectureFine {
+    jeu::Droite droite;
+    std::int32_t valeur;
+    std::vector<std::string> acceptees;
+    std::vector<std::string> refusees;
+};
+
+TEST(LectureJuste, surUneDroiteFineAccepteAussiDesZerosJusquAuxDecimalesDeLaDroite) {
+    using jeu::Graduation;
+    const jeu::Droite centiemes{Graduation::centiemes, 120};
+    const jeu::Droite milliemes{Graduation::milliemes, 350};
+    const LectureFine cas[] = {
+        {centiemes,
+         127,
+         {"1,27", "+1,27"},
+         {"1,270", "1.27", "1,27 ", " 1,27", "1,2", "-1,27", ""}},
+        {centiemes, 130, {"1,3", "1,30", "+1,30"}, {"1,300", "1,03", "1.3", "1,3 0", "1,", ""}},
+        {centiemes, 200, {"2", "2,0", "2,00", "+2,00"}, {"2,000", "2,", "20", "02", "2.00"}},
+        {centiemes, 0, {"0", "0,0", "0,00"}, {"+0", "-0", "+0,00", "0,000", ","}},
+        {centiemes, -5, {"-0,05"}, {"-0,050", "-0,5", "+0,05", "0,05"}},
+        {centiemes, -50, {"-0,5", "-0,50"}, {"+0,5", "0,50", "-0,500", "-,5"}},
+        {milliemes, 352, {"0,352", "+0,352"}, {"0,3520", "0,35", ",352", "0,352."}},
+        {milliemes, 360, {"0,36", "0,360"}, {"0,3600", "0,306", "0,036"}},
+        {milliemes, 1000, {"1", "1,0", "1,00", "1,000"}, {"1,0000", "1000", "1,"}},
+    };
+    for (const LectureFine& c : cas) {
+        for (const std::string& r : c.acceptees) {
+            EXPECT_TRUE(jeu::lectureJuste(r, c.droite, c.valeur)) << c.valeur << " \"" << r << '"';
+        }
+        for (const std::string& r : c.refusees) {
+            EXPECT_FALSE(jeu::lectureJuste(r, c.droite, c.valeur)) << c.valeur << " \"" << r << '"';
+        }
+    }
+}
+
+TEST(LectureJuste, surLaDroiteDesDixiemesNAjouteAucunZero) {
+    const jeu::Droite dixiemes{jeu::Graduation::dixiemes, 0};
+    EXPECT_TRUE(jeu::lectureJuste("1,3", dixiemes, 13));
+    EXPECT_FALSE(jeu::lectureJuste("1,30", dixiemes, 13));
+    EXPECT_FALSE(jeu::lectureJuste("1,0", dixiemes, 10));
+}
+
 TEST(LectureJuste, comparePremierCaractereCompris) {
     EXPECT_FALSE(jeu::lectureJuste(std::string("0\0", 2), 0));
     EXPECT_FALSE(jeu::lectureJuste(std::string(1 << 20, '9'), 22));

@@ -3,8 +3,8 @@
 
 #include "extrait.h"
 #include "lecture_reglages.h"
+#include "question.h"
 #include "reglages.h"
-#include "texte_valeur.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,6 @@ std::size_t caracteres(const std::string& utf8) {
     return n;
 }
 
-std::string plage(jeu::Plage p) {
-    return "De " + jeu::texteValeur(p.bas) + " à " + jeu::texteValeur(p.haut);
-}
-
 TEST(TableReglages, chaqueReglageANomLibelleEtChoixDistinctsEnMinusculesSimples) {
     std::set<std::string_view> noms;
     for (const jeu::Reglage& r : jeu::tableReglages) {
@@ -52,7 +48,8 @@ TEST(TableReglages, chaqueReglageANomLibelleEtChoixDistinctsEnMinusculesSimples)
             }
         }
     }
-    EXPECT_EQ(noms, (std::set<std::string_view>{"questions", "nombres", "graine", "bilan"}));
+    EXPECT_EQ(noms, (std::set<std::string_view>{"questions", "graduation", "nombres", "graine",
+                                                "bilan"}));
 }
 
 TEST(TableReglages, chaqueChoixLuSeulDonneSonReglageSansAvis) {
@@ -69,13 +66,44 @@ TEST(TableReglages, chaqueChoixLuSeulDonneSonReglageSansAvis) {
     }
 }
 
-TEST(TableReglages, lesLibellesDesNombresDisentLeursPlages) {
-    const jeu::Reglage& nombres = jeu::tableReglages[1];
+// The labels name no range, since each graduation draws its own: what they say
+// of the signs holds on every line.
+TEST(TableReglages, lesLibellesDesNombresDisentVraiATouteGraduation) {
+    const jeu::Reglage& nombres = jeu::tableReglages[2];
     ASSERT_EQ(nombres.nom, "nombres");
-    EXPECT_EQ(nombres.libelleParDefaut, plage(jeu::plageDesValeurs(Nombres::tous)));
-    for (const jeu::Choix& c : nombres.choix) {
-        const Nombres n = jeu::lireReglages("nombres=" + std::string(c.valeur)).reglages.nombres;
-        EXPECT_EQ(c.libelle, plage(jeu::plageDesValeurs(n))) << c.valeur;
+    struct Signes {
+        std::string_view libelle;
+        std::string lien;
+        bool positifs, negatifs;
+    };
+    const Signes cas[] = {
+        {nombres.libelleParDefaut, "", true, true},
+        {nombres.choix[0].libelle, "&nombres=" + std::string(nombres.choix[0].valeur), true, false},
+        {nombres.choix[1].libelle, "&nombres=" + std::string(nombres.choix[1].valeur), false, true},
+    };
+    EXPECT_EQ(cas[0].libelle, "Positifs et négatifs");
+    EXPECT_EQ(cas[1].libelle, "Positifs seulement");
+    EXPECT_EQ(cas[2].libelle, "Négatifs seulement");
+    for (const char* graduation : {"dixiemes", "centiemes", "milliemes"}) {
+        for (const Signes& c : cas) {
+            const std::string lien = "?graduation=" + std::string(graduation) + c.lien;
+            const jeu::LectureReglages lu = jeu::lireReglages(lien);
+            ASSERT_EQ(lu.avis, "") << lien;
+            bool positif = false;
+            bool negatif = false;
+            jeu::Generateur g;
+            g.semer(9);
+            for (int n = 0; n < 50; ++n) {
+                jeu::Serie s;
+                jeu::tirage(s, g, lu.reglages);
+                for (std::uint8_t i = 1; i <= 10; ++i) {
+                    positif |= s.valeur(i) > 0;
+                    negatif |= s.valeur(i) < 0;
+                }
+            }
+            EXPECT_EQ(positif, c.positifs) << lien;
+            EXPECT_EQ(negatif, c.negatifs) << lien;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "graine.h"
 #include "lecture_reglages.h"
 #include "question.h"
+#include "tirage_fenetres.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,118 @@ TEST(Tirage, lesPositifsSeComptentDepuisDeuxVirguleDeux) {
         demandes.insert(demandes.end(), {2, 23});
     }
     EXPECT_EQ(source.demandes, demandes);
+}
+
+struct Fenetres {
+    const char* nom;
+    std::string lien;
+    // Every mark of every window, the slider's ends included, lies within these.
+    std::int32_t plusBasRepere, plusHautRepere;
+    // And every value asked within these.
+    std::int32_t plusBasseValeur, plusHauteValeur;
+};
+
+void PrintTo(const Fenetres& f, std::ostream* os) {
+    *os << '"' << f.lien << '"';
+}
+
+class TirageFenetres : public testing::TestWithParam<Fenetres> {};
+
+TEST_P(TirageFenetres, dixValeursSurDixFenetresQuiBougent) {
+    const Fenetres& f = GetParam();
+    const jeu::LectureReglages lu = jeu::lireReglages(f.lien);
+    ASSERT_EQ(lu.avis, "");
+    std::set<std::int32_t> origines;
+    std::set<bool> genres;
+    int seriesSansEntier = 0;
+    for (std::uint32_t graine = 0; graine < 300; ++graine) {
+        jeu::Generateur g;
+        g.semer(graine);
+        jeu::Serie s;
+        jeu::tirage(s, g, lu.reglages);
+        std::set<std::int32_t> valeursVues;
+        int courtes = 0;
+        int fenetresEntieres = 0;
+        for (std::uint8_t i = 1; i <= 10; ++i) {
+            const jeu::Droite& d = s.droite(i);
+            const std::int32_t v = s.valeur(i);
+            ASSERT_EQ(d.graduation, lu.reglages.graduation);
+            EXPECT_EQ(d.origine % 10, 0) << graine;
+            EXPECT_GE(d.valeur(jeu::premierRepere), f.plusBasRepere) << graine;
+            EXPECT_LE(d.valeur(jeu::dernierRepere), f.plusHautRepere) << graine;
+            EXPECT_GE(v, f.plusBasseValeur) << graine;
+            EXPECT_LE(v, f.plusHauteValeur) << graine;
+            // Never on an end of the line: the marks asked are those of the tenths line.
+            EXPECT_GE(s[i].dixiemes, -18) << graine;
+            EXPECT_LE(s[i].dixiemes, 22) << graine;
+            valeursVues.insert(v);
+            courtes += v % 10 == 0;
+            fenetresEntieres += jeu::contientUnEntier(d);
+            if (i > 1) {
+                EXPECT_NE(d.origine, s.droite(i - 1).origine) << graine << " question " << int(i);
+            }
+            origines.insert(d.origine);
+            genres.insert(s[i].aPlacer);
+        }
+        EXPECT_EQ(valeursVues.size(), 10U) << graine;
+        // One or two values a pupil who counts marks gets wrong, the rest with all
+        // the graduation's decimals.
+        EXPECT_GE(courtes, 1) << graine;
+        EXPECT_LE(courtes, 2) << graine;
+        EXPECT_GE(fenetresEntieres, 2) << graine;
+        seriesSansEntier += fenetresEntieres == 0;
+    }
+    EXPECT_EQ(seriesSansEntier, 0);
+    // The windows range over the whole span the setting allows.
+    EXPECT_GT(origines.size(), 10U);
+    EXPECT_LE(*origines.begin() + jeu::premierRepere, f.plusBasRepere + 2 * 10);
+    EXPECT_GE(*origines.rbegin() + jeu::dernierRepere, f.plusHautRepere - 2 * 10);
+    EXPECT_EQ(genres.size(), lu.reglages.questions == jeu::Questions::placerEtLire ? 2U : 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglages, TirageFenetres,
+    testing::Values(
+        Fenetres{"centiemes", "?graduation=centiemes", -200, 200, -200, 200},
+        Fenetres{"centiemesPositifs", "?graduation=centiemes&nombres=positifs", 0, 1000, 0, 999},
+        Fenetres{"centiemesNegatifs", "?graduation=centiemes&nombres=negatifs", -200, 0, -200, -1},
+        Fenetres{"milliemes", "?graduation=milliemes", -2000, 2000, -2000, 2000},
+        Fenetres{"milliemesPositifs", "?graduation=milliemes&nombres=positifs", 0, 10000, 0, 9999},
+        Fenetres{"milliemesNegatifs", "?graduation=milliemes&nombres=negatifs", -2000, 0, -2000,
+                 -1},
+        Fenetres{"milliemesLire", "?graduation=milliemes&questions=lire", -2000, 2000, -2000,
+                 2000}),
+    [](const testing::TestParamInfo<Fenetres>& info) { return std::string(info.param.nom); });
+
+TEST(TirageFenetres, uneGraineDonneLaMemeSerieEtLesDixiemesRestentCeuxDuDessin) {
+    for (const char* lien : {"?graduation=centiemes", "?graduation=milliemes&nombres=positifs"}) {
+        const jeu::Reglages reglages = jeu::lireReglages(lien).reglages;
+        jeu::Generateur a;
+        jeu::Generateur b;
+        a.semer(77);
+        b.semer(77);
+        jeu::Serie sa;
+        jeu::Serie sb;
+        jeu::tirage(sa, a, reglages);
+        jeu::tirage(sb, b, reglages);
+        for (std::uint8_t i = 1; i <= 10; ++i) {
+            EXPECT_EQ(sa.droite(i), sb.droite(i)) << lien;
+            EXPECT_EQ(sa.valeur(i), sb.valeur(i)) << lien;
+            EXPECT_EQ(sa[i].aPlacer, sb[i].aPlacer) << lien;
+        }
+    }
+    // Whatever the numbers asked, a tenths line is the line as designed.
+    for (const char* lien : {"?graduation=dixiemes", "?nombres=positifs"}) {
+        const jeu::LectureReglages lu = jeu::lireReglages(lien);
+        EXPECT_EQ(lu.avis, "") << lien;
+        jeu::Generateur g;
+        g.semer(5);
+        jeu::Serie s;
+        jeu::tirage(s, g, lu.reglages);
+        for (std::uint8_t i = 1; i <= 10; ++i) {
+            EXPECT_TRUE(s.droite(i).estCelleDuDessin()) << lien;
+        }
+    }
 }
 
 TEST(Graine, compteLesMillisecondesDuJourSansLaDate) {

@@ -393,8 +393,8 @@ std::vector<std::vector<std::string>> tableDuBilan() {
 
 TEST_F(Page, leBilanEstUnTableauDeTexteJusquALaSerieSuivante) {
     jeu::Bilan bilan;
-    bilan.noter(1, {false, 12}, "<b>1,2</b>", false);
-    bilan.noter(2, {true, -3}, "-0,3", true);
+    bilan.noter(1, false, "1,2", "<b>1,2</b>", false);
+    bilan.noter(2, true, "-0,3", "-0,3", true);
     fm.montrerBilan(bilan);
     const std::vector<std::vector<std::string>> attendu{
         {"Bilan de la série", "Score : 1 sur 10"},
@@ -408,7 +408,7 @@ TEST_F(Page, leBilanEstUnTableauDeTexteJusquALaSerieSuivante) {
 
     // Another in its place; hiding anything but "Nouvelle série" leaves it.
     bilan.vider();
-    bilan.noter(1, {false, 0}, "0", true);
+    bilan.noter(1, false, "0", "0", true);
     fm.montrerBilan(bilan);
     ASSERT_EQ(tableDuBilan().size(), 3U);
     fm.montrer(Controle::welcome, false);
