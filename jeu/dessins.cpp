@@ -324,7 +324,7 @@ Dessin droite() {
 Dessin trait() {
     Dessin image = monochrome(5, 50);
     for (int ligne = 0; ligne < image.hauteur(); ++ligne) {
-        tracer(image, {ligne, 1, 3}, noirMono);
+        tracer(image, {ligne, premiereColonneDuTrait, derniereColonneDuTrait}, noirMono);
     }
     return image;
 }

@@ -48,6 +48,10 @@ private:
 // The size at which a picture shows in a box: its own when it fits; otherwise
 // shrunk to the box, keeping its proportions, each side rounded down. Never
 // enlarged.
+// A tick's ink, in the columns of its picture, both ends included.
+inline constexpr int premiereColonneDuTrait = 1;
+inline constexpr int derniereColonneDuTrait = 3;
+
 Taille tailleAffichee(Taille image, Taille boite);
 
 // Nearest neighbour, each source row and column rounded down: the 5-column tick

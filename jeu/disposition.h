@@ -206,6 +206,15 @@ constexpr const Disposition& dispositionDe(Controle c) {
     return disposition.front();
 }
 
+// On a line other than the one as designed the game writes the labels, l01 for
+// the tick g03 and l02 for g04: each then stands centred over its tick's ink,
+// whatever the length of its value's writing. Design pixels from the left.
+constexpr double milieuDuTraitEtiquete(Controle etiquette) {
+    const Controle trait = etiquette == Controle::l01 ? Controle::g03 : Controle::g04;
+    return dispositionDe(trait).place.gauche +
+           (premiereColonneDuTrait + derniereColonneDuTrait + 1) / 2.0;
+}
+
 // What the disc's colour tells a pupil who cannot see it: green when point A
 // stands close enough to a tenth for the answer to be judged. The disc says it
 // as its name, for want of words of its own.

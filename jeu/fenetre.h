@@ -26,7 +26,9 @@ public:
     virtual void placerGauche(Controle c, int gauche) = 0;
     virtual int gauche(Controle c) const = 0;
 
-    // consigne, absc (labels) and rep (edit box); UTF-8.
+    // consigne, absc (labels) and rep (edit box); UTF-8. Also l01 and l02 on a
+    // line other than the one as designed (which only the page shows): such a
+    // label stands centred over its tick (milieuDuTraitEtiquete).
     virtual void ecrire(Controle c, std::string_view texte) = 0;
     virtual std::string texteRep() const = 0;
 

@@ -35,6 +35,16 @@ EM_JS(void, poserGauche, (emscripten::EM_VAL style, int gauche), {
 });
 // clang-format on
 
+// A label the game writes names its tick whatever its length: its middle stands
+// over the tick's ink, which the browser finds from the text's own width.
+void centrerSurSonTrait(val& style, double milieu) {
+    const std::string gauche = nombre(milieu) + "px";
+    if (style["left"].as<std::string>() != gauche) {
+        style.set("left", gauche);
+        style.set("transform", "translateX(-50%)");
+    }
+}
+
 constexpr bool estImage(Controle c) {
     return jeu::dispositionDe(c).genre == jeu::Genre::image;
 }
@@ -197,6 +207,9 @@ void FenetrePage::ecrire(Controle c, std::string_view texte) {
     val e = controles_.controle(c);
     if (e[propriete].as<std::string>() != nouveau) {
         e.set(propriete, nouveau);
+    }
+    if (c == Controle::l01 || c == Controle::l02) {
+        centrerSurSonTrait(controles_.style(c), jeu::milieuDuTraitEtiquete(c));
     }
 }
 

@@ -97,7 +97,8 @@ TYPED_TEST_P(ContratFenetre, lesTextesSeRelisentTelsQuels) {
     const std::string textes[] = {"Placez le point A de façon à ce que son abscisse soit :", "",
                                   "-1,8", "  é ç à  ", "L'abscisse de A est :"};
     for (const std::string& t : textes) {
-        for (Controle c : {Controle::consigne, Controle::absc, Controle::rep}) {
+        for (Controle c :
+             {Controle::consigne, Controle::absc, Controle::rep, Controle::l01, Controle::l02}) {
             this->fm.ecrire(c, t);
             EXPECT_EQ(this->banc.texte(c), t) << jeu::nomControle(c);
         }

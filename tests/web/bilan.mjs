@@ -8,6 +8,12 @@
 //   end the recap, its rows against what was played, where it stands, read as a
 //   table, the focus as without it; "Nouvelle série" takes it away, a second series
 //   brings its own; Chromium prints it alone on one page; a reload forgets it;
+// - "?graduation=centiemes" and "?graduation=milliemes", with the recap: a series
+//   placed and read on a window of the line that moves from question to question,
+//   read from its labels, each label centred over its tick and clear of every
+//   control, at the design's size and at a scale that is not whole; readings with
+//   zeros after their last decimal right, the correction in the shortest writing;
+//   the recap's rows as written;
 // - a hostile link and one of 100 000 characters: the notice as text and nothing
 //   else, the game as without settings (the same series for the same seed), and the
 //   notice clear of every control shown, on four screens, and gone with the game
@@ -19,7 +25,10 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { adresse, lancer } from './navigateur.mjs';
-import { attendre, attendreEtat, etat, textes, texteValeur, vueDuDessin } from './page_jeu.mjs';
+import {
+  attendre, attendreEtat, etat, placerALaSouris, positionDe, reperesDuTexte, textes, texteDesReperes, texteValeur,
+  vueDuDessin,
+} from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
 const navigateur = await lancer(nom);
@@ -358,7 +367,89 @@ async function liensHostiles() {
   console.log(`${nom}: a link of 100 000 characters named in one short line`);
 }
 
+// The two labels as the pupil sees them, with their middles against their ticks'
+// ink (the tick's picture draws its ink in its columns 1 to 3), and every control
+// shown that either label meets.
+function lireLesEtiquettes(page) {
+  return page.evaluate(() => {
+    const e = (id) => document.getElementById(id);
+    const surface = e('surface').getBoundingClientRect();
+    const echelle = surface.width / 985;
+    const etiquette = (id, trait) => {
+      const b = e(id).getBoundingClientRect();
+      const t = e(trait).getBoundingClientRect();
+      const couvertes = [...document.querySelectorAll('#surface > *')]
+        .filter((c) => c.id && c.id !== id && !c.classList.contains('image') && getComputedStyle(c).display !== 'none')
+        .filter((c) => { const r = c.getBoundingClientRect(); return r.left < b.right && b.left < r.right && r.top < b.bottom && b.top < r.bottom; })
+        .map((c) => c.id);
+      return { texte: e(id).textContent, ecart: (b.left + b.right) / 2 - (t.left + 2.5 * echelle), couvertes, haut: b.top - surface.top };
+    };
+    return [etiquette('l01', 'g03'), etiquette('l02', 'g04')];
+  });
+}
+
+// A series on a finer line, odd questions right and even ones wrong, by real input.
+async function serieGraduee(graduation, decimales, vue) {
+  const page = await ouvrir(`?graduation=${graduation}&bilan=oui&graine=${decimales * 11}`, vue);
+  assert.equal(await lireLAvis(page), null, `graduation=${graduation} is understood`);
+  await page.keyboard.press('Enter');
+  const jouees = [];
+  const fenetres = new Set();
+  for (let n = 1; n <= 10; ++n) {
+    const e = await attendreEtat(page, (x) => x.visibles.includes('valid') && x.boite === null, `question ${n}`);
+    const [l01, l02] = await lireLesEtiquettes(page);
+    const origine = reperesDuTexte(l01.texte, decimales);
+    assert.equal(l01.texte, texteDesReperes(origine, decimales), `question ${n}: the label "${l01.texte}" in its shortest writing`);
+    assert.equal(l02.texte, texteDesReperes(origine + 10, decimales), `question ${n}: the second label ten marks on`);
+    for (const l of [l01, l02]) {
+      assert.ok(Math.abs(l.ecart) < 0.6, `question ${n}: "${l.texte}" ${l.ecart} px off its tick's middle`);
+      assert.deepEqual(l.couvertes, [], `question ${n}: "${l.texte}" covers no control`);
+    }
+    fenetres.add(origine);
+    const juste = n % 2 === 1;
+    let v;
+    let reponse;
+    if (e.consigne === textes.placer) {
+      v = reperesDuTexte(e.absc, decimales);
+      assert.equal(e.absc, texteDesReperes(v, decimales));
+      const repere = v - origine + (juste ? 0 : 1);
+      await placerALaSouris(page, positionDe(repere));
+      reponse = texteDesReperes(origine + repere, decimales);
+    } else {
+      v = origine + (e.gauchePt - 502) / 20;
+      const ecriture = texteDesReperes(v, decimales);
+      // Right with every decimal of the line written, zeros included.
+      const zeros = decimales - (ecriture.split(',')[1]?.length ?? 0);
+      reponse = juste ? (ecriture.includes(',') ? ecriture : ecriture + ',') + '0'.repeat(zeros) : ecriture + '5';
+      await page.click('#rep');
+      await page.keyboard.type(reponse);
+    }
+    await page.click('#valid');
+    if (!juste) {
+      await fermerLaBoite(page, textes.faux);
+      const c = await attendreEtat(page, (x) => x.visibles.includes('ok'), 'the correction');
+      if (c.consigne === textes.correction) {
+        assert.equal(c.rep, texteDesReperes(v, decimales), 'the correction in the shortest writing');
+      } else {
+        assert.equal(c.gauchePt2, 20 * (v - origine) + 502, 'the right place marker');
+      }
+      await attendre(700);
+      await page.click('#ok');
+      await attendre(700);
+    }
+    jouees.push({ ligne: [String(n), e.consigne === textes.placer ? 'placer' : 'lire', texteDesReperes(v, decimales), reponse, juste ? 'Juste' : 'Faux'] });
+  }
+  await fermerLaBoite(page, textes.fin(5));
+  await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle screen');
+  verifierLeBilan(await lireLeBilan(page), jouees, 5, `the recap of a series of ${graduation}`);
+  assert.ok(fenetres.size >= 5, `${fenetres.size} windows in ten questions`);
+  await page.close();
+  console.log(`${nom}: a series of ${graduation} on ${fenetres.size} windows at ${vue.width}x${vue.height}, labels centred, its recap as written`);
+}
+
 try {
+  await serieGraduee('centiemes', 2, vueDuDessin);
+  await serieGraduee('milliemes', 3, { width: 1366, height: 768 });
   await serieAvecBilan();
   await liensHostiles();
   assert.deepEqual(inattendues, []);

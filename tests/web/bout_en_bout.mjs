@@ -10,8 +10,8 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, copierPage, vueDuDessin, etat, gaucheSurValeur, pointDuPotard, positionDe, rouge, textes,
-  texteValeur, vert,
+  attendre, attendreEtat, copierPage, vueDuDessin, etat, gaucheSurValeur, placerALaSouris, pointDuPotard, positionDe,
+  rouge, textes, texteValeur, vert,
 } from './page_jeu.mjs';
 
 const [nom, index, ecran] = process.argv.slice(2);
@@ -72,27 +72,6 @@ async function pageQuiCommencePar(consigne) {
     const e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
     if (e.consigne === consigne) return `?graine=${graine}`;
   }
-}
-
-// Mouse: drag the thumb near the position, then arrow keys to it exactly.
-async function placerALaSouris(page, position) {
-  const depart = await etat(page);
-  const de = await pointDuPotard(page, depart.position);
-  const vers = await pointDuPotard(page, position);
-  await page.mouse.move(de.x, de.y);
-  await page.mouse.down();
-  await page.mouse.move(vers.x, vers.y, { steps: 5 });
-  await page.mouse.up();
-  let e = await etat(page);
-  assert.equal(e.focus, 'potard', 'a click gives the slider the focus');
-  assert.ok(Math.abs(e.position - position) < 40, `the thumb dragged towards ${position} stands at ${e.position}`);
-  for (let i = 0; i < 40 && e.position !== position; ++i) {
-    await page.keyboard.press(e.position < position ? 'ArrowRight' : 'ArrowLeft');
-    e = await etat(page);
-  }
-  assert.equal(e.position, position);
-  assert.equal(e.gauchePt, position + 62, 'point A follows the slider');
-  assert.equal(e.disque, [0, 1, 19].includes(position % 20) ? vert : rouge);
 }
 
 const fermetures = {

@@ -4,6 +4,7 @@
 // What the browser tests read of the page and do to it, shared by the end-to-end
 // run, the pixel checks, the random pupil and the benchmarks. The game's rules are
 // written out again here rather than taken from the code under test.
+import assert from 'node:assert/strict';
 import { copyFileSync, mkdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -36,6 +37,19 @@ export const estPrecis = (p) => [0, 1, 19].includes(p % 20);
 export function texteValeur(v) {
   const a = Math.abs(v);
   return (v < 0 ? '-' : '') + Math.floor(a / 10) + (a % 10 ? ',' + (a % 10) : '');
+}
+// The same on a line of hundredths (decimales 2) or thousandths (3): v counts its
+// marks, 127 is "1,27", 130 is "1,3".
+export function texteDesReperes(v, decimales) {
+  const unite = 10 ** decimales;
+  const a = Math.abs(v);
+  const chiffres = String(a % unite).padStart(decimales, '0').replace(/0+$/, '');
+  return (v < 0 ? '-' : '') + Math.floor(a / unite) + (chiffres ? ',' + chiffres : '');
+}
+export function reperesDuTexte(texte, decimales) {
+  const [entier, fraction = ''] = texte.replace('-', '').split(',');
+  const v = Number(entier) * 10 ** decimales + Number(fraction.padEnd(decimales, '0'));
+  return texte.startsWith('-') ? -v : v;
 }
 
 // Copies the built page under another name, to see the title the box takes from it.
@@ -138,4 +152,25 @@ export async function pointDuPotard(page, position) {
     const pouce = 16 * Number(/scale\((.*)\)/.exec(document.getElementById('surface').style.transform)?.[1] ?? 1);
     return { x: r.left + pouce / 2 + (r.width - pouce) * p / 900, y: r.top + r.height / 2 };
   }, position);
+}
+
+// Mouse: drag the thumb near the position, then arrow keys to it exactly.
+export async function placerALaSouris(page, position) {
+  const depart = await etat(page);
+  const de = await pointDuPotard(page, depart.position);
+  const vers = await pointDuPotard(page, position);
+  await page.mouse.move(de.x, de.y);
+  await page.mouse.down();
+  await page.mouse.move(vers.x, vers.y, { steps: 5 });
+  await page.mouse.up();
+  let e = await etat(page);
+  assert.equal(e.focus, 'potard', 'a click gives the slider the focus');
+  assert.ok(Math.abs(e.position - position) < 40, `the thumb dragged towards ${position} stands at ${e.position}`);
+  for (let i = 0; i < 40 && e.position !== position; ++i) {
+    await page.keyboard.press(e.position < position ? 'ArrowRight' : 'ArrowLeft');
+    e = await etat(page);
+  }
+  assert.equal(e.position, position);
+  assert.equal(e.gauchePt, position + 62, 'point A follows the slider');
+  assert.equal(e.disque, [0, 1, 19].includes(position % 20) ? vert : rouge);
 }

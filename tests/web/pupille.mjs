@@ -35,9 +35,11 @@ const nomDuDossier = basename(dirname(index)).split('.')[0];
 const titre = nomDuDossier[0] + nomDuDossier.slice(1).toLowerCase();
 
 // A subset of the settings that a link may carry, drawn from the seed: each of the
-// kinds, the values and the recap left out one time in three. The same seed gives
-// the same settings, for a replay.
-function reglagesDe(graine) {
+// kinds, the values and the recap left out one time in three. The graduation
+// changes each time the pupil opens the page again after "Quitter", from one the
+// seed draws, so that one pupil plays every line. The same seed gives the same
+// settings, for a replay.
+function reglagesDe(graine, ouverture = 0) {
   let x = graine >>> 0;
   for (let k = 0; k < 2; ++k) x = Math.imul(x ^ (x >>> 16), 0x45d9f3b) >>> 0;
   x = (x ^ (x >>> 16)) >>> 0;
@@ -48,6 +50,8 @@ function reglagesDe(graine) {
     x = Math.floor(x / 3);
     if (k) reglages[nom] = valeurs[k - 1];
   }
+  const graduation = [null, 'centiemes', 'milliemes'][(x + ouverture) % 3];
+  if (graduation) reglages.graduation = graduation;
   return reglages;
 }
 const lien = (graine, reglages) =>
@@ -65,7 +69,9 @@ class Pupille {
   constructor(graine, gestes) {
     this.graine = graine;
     this.gestes = gestes;
+    this.ouvertures = 0;
     this.reglages = reglagesDe(graine);
+    this.graduations = new Set();
     this.reprise = { s: graine >>> 0, n: 0, titre, reglages: this.reglages };
     this.reels = 0;
     this.dernierReel = null;
@@ -74,6 +80,9 @@ class Pupille {
 
   async ouvrir() {
     if (this.page) await this.page.close();
+    this.reglages = reglagesDe(this.graine, this.ouvertures++);
+    this.graduations.add(this.reglages.graduation ?? 'dixiemes');
+    this.reprise = { ...this.reprise, reglages: this.reglages };
     const page = (this.page = await this.navigateur.newPage());
     this.vue = { width: 985, height: 609, deviceScaleFactor: 1, ...(tactile ? { hasTouch: true } : {}) };
     await page.setViewport(this.vue);
@@ -209,4 +218,5 @@ const joues = pupilles.reduce((t, p) => t + p.reprise.n, 0);
 const reelsJoues = pupilles.reduce((t, p) => t + p.reels, 0);
 const secondes = (Date.now() - debut) / 1000;
 const liens = pupilles.map((p) => lien(p.graine, p.reglages)).join(' ');
-console.log(`pupil in ${nomNavigateur}: ${joues} gestures from ${liens} (${reelsJoues} by real input) in ${secondes.toFixed(0)} s, every rule held`);
+const lignes = [...new Set(pupilles.flatMap((p) => [...p.graduations]))].join(', ');
+console.log(`pupil in ${nomNavigateur}: ${joues} gestures from ${liens} (${reelsJoues} by real input) on the lines ${lignes} in ${secondes.toFixed(0)} s, every rule held`);

@@ -44,13 +44,27 @@ window.pupille = (() => {
   };
   const vert = 'rgb(0, 255, 0)';
   const rouge = 'rgb(255, 0, 0)';
-  const positionDe = (v) => 20 * v + 440;
-  const valeurDuPoint = (gauche) => (gauche - 502) / 20;
+  // Positions and places are by mark, counted from the one under the designed "0".
+  const positionDe = (r) => 20 * r + 440;
+  const repereDuPoint = (gauche) => (gauche - 502) / 20;
   const couleurDe = (p) => ([0, 1, 19].includes(p % 20) ? vert : rouge);
+  // Values are whole numbers of marks of the link's graduation: 127 is 1,27 on a
+  // hundredths line.
+  const decimales = () => ({ centiemes: 2, milliemes: 3 })[reglages.graduation] ?? 1;
+  const unite = () => 10 ** decimales();
   function texteValeur(v) {
     const a = Math.abs(v);
-    return (v < 0 ? '-' : '') + Math.floor(a / 10) + (a % 10 ? ',' + (a % 10) : '');
+    const chiffres = String(a % unite()).padStart(decimales(), '0').replace(/0+$/, '');
+    return (v < 0 ? '-' : '') + Math.floor(a / unite()) + (chiffres ? ',' + chiffres : '');
   }
+  // A label's or a value's writing back into marks.
+  function valeurDuTexte(texte) {
+    const [entier, fraction = ''] = texte.replace('-', '').split(',');
+    const v = Number(entier) * unite() + Number(fraction.padEnd(decimales(), '0'));
+    return texte.startsWith('-') ? -v : v;
+  }
+  // The value under the designed "0", as the pupil reads it from the labels.
+  const origine = () => (decimales() === 1 ? 0 : valeurDuTexte(el('l01').textContent));
   const clavierPotard = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
 
   // The events that reach the game through the page's relay, by the order of the
@@ -125,22 +139,42 @@ window.pupille = (() => {
       // A control never made yet reads as the game starts it: the disc is red.
       disque: el('preciz') ? getComputedStyle(el('preciz')).backgroundColor : rouge,
       jarre: el('jarre') ? Number(el('jarre').getAttribute('aria-valuenow')) : 0,
+      l01: el('l01')?.textContent,
+      l02: el('l02')?.textContent,
+      origine: el('l01') ? origine() : 0,
     };
   }
 
   // The question on screen, as the pupil reads it.
+  // Its value and its mark on the line.
   function question(e) {
-    return aPlacer(e.phase)
-      ? { placer: true, v: Math.round(parseFloat(e.absc.replace(',', '.')) * 10) }
-      : { placer: false, v: valeurDuPoint(e.gauchePt) };
+    const o = e.origine;
+    if (aPlacer(e.phase)) {
+      const v = valeurDuTexte(e.absc);
+      return { placer: true, v, r: v - o };
+    }
+    const r = repereDuPoint(e.gauchePt);
+    return { placer: false, v: o + r, r };
+  }
+  // On a hundredths or thousandths line, the writing with zeros after its last
+  // decimal, up to the line's: "1,3", "1,30".
+  function ecrituresJustes(v) {
+    const juste = texteValeur(v);
+    const ecritures = [juste];
+    if (decimales() > 1) {
+      const ecrites = juste.includes(',') ? juste.split(',')[1].length : 0;
+      for (let k = ecrites + 1; k <= decimales(); ++k) {
+        ecritures.push((juste.includes(',') ? juste : juste + ',') + '0'.repeat(k - ecrites));
+      }
+    }
+    return v > 0 ? [...ecritures, ...ecritures.map((t) => '+' + t)] : ecritures;
   }
   function reponseJuste(e) {
     const q = question(e);
     if (q.placer) {
-      return e.disque === vert && Math.abs(e.position - positionDe(q.v)) <= 1;
+      return e.disque === vert && Math.abs(e.position - positionDe(q.r)) <= 1;
     }
-    const juste = texteValeur(q.v);
-    return e.rep === juste || (q.v > 0 && e.rep === '+' + juste);
+    return ecrituresJustes(q.v).includes(e.rep);
   }
 
   // Everything that passes the relay is counted on its way into the game.
@@ -221,26 +255,41 @@ window.pupille = (() => {
     exiger(modele.score <= modele.reponses && modele.reponses <= (correction(p) ? 10 : 9),
       `${modele.reponses} answers, ${modele.score} right, and still in the series`);
     exiger(reglages.questions !== (aPlacer(p) ? 'lire' : 'placer'), `${p} with questions=${reglages.questions}`);
+    verifierEtiquettes(e);
     if (aPlacer(p)) {
       exiger(e.gauchePt === e.position + 62, `point A at ${e.gauchePt} for slider ${e.position}`);
       exiger(e.consigne === textes.placer, `place question says "${e.consigne}"`);
-      const v = question(e).v;
-      exiger(dansLaPlage(v) && e.absc === texteValeur(v), `value to place "${e.absc}"`);
+      const q = question(e);
+      exiger(dansLaPlage(q) && e.absc === texteValeur(q.v), `value to place "${e.absc}"`);
     } else {
-      const v = valeurDuPoint(e.gauchePt);
-      exiger(dansLaPlage(v), `point A to read at ${e.gauchePt}`);
+      exiger(dansLaPlage(question(e)), `point A to read at ${e.gauchePt}`);
       exiger(e.consigne === (p === 'lire' ? textes.lire : textes.correction), `read question says "${e.consigne}"`);
       exiger(e.absc === '', 'a value shown with a read question');
     }
     if (p === 'correctionPlacer') {
-      exiger(e.gauchePt2 === gaucheSurValeur(modele.valeur), `right place marker at ${e.gauchePt2}`);
+      exiger(e.gauchePt2 === gaucheSurRepere(modele.repere), `right place marker at ${e.gauchePt2}`);
     }
   }
-  const gaucheSurValeur = (v) => 20 * v + 502;
-  // The values a series may ask, by the link's settings.
-  function dansLaPlage(v) {
-    const [bas, haut] = { positifs: [0, 22], negatifs: [-18, -1] }[reglages.nombres] ?? [-18, 22];
-    return Number.isInteger(v) && v >= bas && v <= haut;
+  const gaucheSurRepere = (r) => 20 * r + 502;
+  // The values a series may ask, by the link's settings: on the line as designed
+  // from -1,8 to 2,2; on a finer one within -2 and 2, or 0 and 10, or -2 and 0;
+  // never on an end of the line.
+  function dansLaPlage(q) {
+    const u = unite();
+    const [bas, haut] = decimales() === 1
+      ? ({ positifs: [0, 22], negatifs: [-18, -1] }[reglages.nombres] ?? [-18, 22])
+      : ({ positifs: [0, 10 * u - 1], negatifs: [-2 * u, -1] }[reglages.nombres] ?? [-2 * u, 2 * u]);
+    return Number.isInteger(q.v) && q.v >= bas && q.v <= haut && q.r >= -18 && q.r <= 22;
+  }
+  // The line as designed keeps "0" and "1"; a finer one names the values of its
+  // window's two longer ticks, as the game writes them, and no other mark.
+  function verifierEtiquettes(e) {
+    if (decimales() === 1) {
+      exiger(e.l01 === '0' && e.l02 === '1', `labels "${e.l01}" and "${e.l02}" on the tenths line`);
+      return;
+    }
+    exiger(e.origine % 10 === 0 && e.l01 === texteValeur(e.origine) && e.l02 === texteValeur(e.origine + 10),
+      `labels "${e.l01}" and "${e.l02}"`);
   }
 
   // The recap as the page shows it, or null.
@@ -327,9 +376,9 @@ window.pupille = (() => {
       return;
     }
     ++modele.reponses;
-    // The recap's row: a reading as typed, a placement as the tenth nearest to point A.
+    // The recap's row: a reading as typed, a placement as the mark nearest to point A.
     const juste = reponseJuste(avant);
-    const reponse = q.placer ? texteValeur(Math.round(valeurDuPoint(avant.gauchePt))) : avant.rep;
+    const reponse = q.placer ? texteValeur(avant.origine + Math.round(repereDuPoint(avant.gauchePt))) : avant.rep;
     modele.lignes.push([String(modele.reponses), q.placer ? 'placer' : 'lire', texteValeur(q.v), reponse, juste ? 'Juste' : 'Faux']);
     if (juste) {
       ++modele.score;
@@ -339,7 +388,7 @@ window.pupille = (() => {
     }
     exiger(cle(boites) === cle([textes.faux]), `a wrong answer without "${textes.faux}" alone: ${boites}`);
     exiger(apres.phase === (q.placer ? 'correctionPlacer' : 'correctionLire'), `no correction but ${apres.phase}`);
-    modele.valeur = q.v;
+    modele.repere = q.r;
     if (!q.placer) {
       exiger(apres.rep === texteValeur(q.v), `the correction shows "${apres.rep}"`);
     }
@@ -430,12 +479,15 @@ window.pupille = (() => {
     noter(`type "${texte}"`);
   }
   function texteASaisir(e) {
-    const v = valeurDuPoint(e.gauchePt);
+    const v = question(e).v;
     const juste = texteValeur(v);
-    return parmi([juste, juste, juste, '+' + juste, texteValeur(v + 1), '', ' ' + juste, juste + ' ', 'abc', juste.replace(',', '.'), '-' + juste]);
+    // On a finer line, the writings a pupil who counts marks gives: the mark's
+    // digits after the unit or the tick's value (1,03 for 1,3), and the full one.
+    const fautes = decimales() === 1 ? [] : [ecrituresJustes(v).at(-1), juste + '0', texteValeur(v + 10), texteValeur(v - 1)];
+    return parmi([juste, juste, juste, '+' + juste, texteValeur(v + 1), '', ' ' + juste, juste + ' ', 'abc', juste.replace(',', '.'), '-' + juste, ...fautes]);
   }
   function cibleVisee(e) {
-    return Math.max(0, Math.min(900, positionDe(question(e).v) + parmi([0, 0, 0, 1, -1, 2, -2, 5, 20, -20])));
+    return Math.max(0, Math.min(900, positionDe(question(e).r) + parmi([0, 0, 0, 1, -1, 2, -2, 5, 20, -20])));
   }
 
   const touchesAuHasard = ['Enter', ' ', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End', 'a', '5', ',', 'Escape'];
