@@ -75,8 +75,10 @@ const cas = [
   // Arrows move the choice within a group, Tab to the next group and on to the seed.
   ['by the keyboard',
     [choisir('questions', ''), touche('ArrowDown'), touche('ArrowDown'), touche('Tab'), touche('ArrowDown'),
-      touche('Tab'), (page) => page.keyboard.type('12')],
-    '?questions=lire&nombres=positifs&graine=12'],
+      touche('Tab'), touche('ArrowDown'), touche('Tab'), (page) => page.keyboard.type('12')],
+    '?questions=lire&graduation=centiemes&nombres=positifs&graine=12'],
+  ['thousandths for a CM2 class', [choisir('nombres', 'positifs'), choisir('graduation', 'milliemes')],
+    '?graduation=milliemes&nombres=positifs'],
   ['the largest seed', [taper('4294967295')], '?graine=4294967295'],
   ['the seed 0', [taper('0')], '?graine=0'],
   ['a seed written with zeros before it', [taper('007')], '?graine=7'],
@@ -273,8 +275,8 @@ async function lesEcrans() {
     const ecran = `${width}x${height}`;
     assert.equal(await page.evaluate(() => document.getElementById('hors-site').hidden), false);
     for (const [etat, gestes] of [
-      ['every setting chosen', [choisir('questions', 'lire'), choisir('nombres', 'negatifs'), choisir('bilan', 'oui'),
-        taper('4294967295')]],
+      ['every setting chosen', [choisir('questions', 'lire'), choisir('graduation', 'milliemes'),
+        choisir('nombres', 'negatifs'), choisir('bilan', 'oui'), taper('4294967295')]],
       ['the seed\'s error', [touche('Backspace'), (page) => page.keyboard.type('9')]],
     ]) {
       for (const geste of gestes) await geste(page);
