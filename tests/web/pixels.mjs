@@ -6,7 +6,8 @@
 // A's cross, every device pixel of the band around the line against what the
 // pictures' rules give (bande.mjs). Then at scales that are not whole, a laptop's
 // page (× 1.171) and a whiteboard's (× 1.773): the band again, and every tenth
-// mark one width and every tick one width, as measured on the screen.
+// mark one width and every tick one width, as measured on the screen. On a
+// hundredths line, at 1:1 and at × 1.171, each label's ink centred over its tick's.
 // Firefox takes its density from a setting of its profile and WebKitGTK from its
 // display's scale, a whole number, so they start afresh for each density.
 //   node pixels.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
@@ -72,7 +73,51 @@ function traitsEgaux({ image, g, L }, quoi) {
   return `tenth marks ${[...largeurs]} px, ticks ${[...largeursDesGraduations]} px`;
 }
 
+// The ink of each label of a hundredths line against its tick's, on the screen:
+// the middle of its dark columns over the middle of the tick's, within a design
+// pixel and a half (the text lands on a whole device pixel, and a glyph's ink is
+// not quite symmetric in its advance).
+async function etiquettesCentrees(vue) {
+  const page = await navigateur.newPage();
+  await page.setViewport(vue);
+  const ecarts = [];
+  for (const graine of [1, 2, 3, 4]) {
+    await page.goto(adresse(index, `?graduation=centiemes&graine=${graine}`));
+    await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start');
+    await page.keyboard.press('Enter');
+    await attendreEtat(page, (x) => x.visibles.includes('l01'), 'the first question');
+    const textes = await page.evaluate(() => ['l01', 'l02'].map((id) => document.getElementById(id).textContent));
+    const g = await grilleDeLaPage(page);
+    const image = lirePng(await page.screenshot());
+    const f = g.facteur;
+    const rangee = (y) => Math.floor((y + 0.5) * f) + g.y;
+    const colonne = (x) => Math.floor(x * f + 0.5) + g.x;
+    const traits = plagesSombres(image, rangee(330), colonne(72), colonne(977));
+    assert.equal(traits.length, 5, `${vue.width} x ${vue.height}: ticks`);
+    for (const [k, trait] of [[0, traits[2]], [1, traits[3]]]) {
+      const milieu = (trait[0] + trait[1]) / 2;
+      // Every pixel darker than the page's grey counts, a thin minus sign's too.
+      const encre = [];
+      for (let y = rangee(296); y < rangee(319); ++y) {
+        for (let x = Math.round(milieu - 60 * f); x < Math.round(milieu + 60 * f); ++x) {
+          if (Math.max(...image.pixel(x, y).slice(0, 3)) < 200) encre.push(x, x + 1);
+        }
+      }
+      assert.ok(encre.length > 0, `"${textes[k]}" has ink`);
+      const ecart = ((Math.min(...encre) + Math.max(...encre)) / 2 - milieu) / f;
+      assert.ok(Math.abs(ecart) <= 1.5, `${vue.width} x ${vue.height}: "${textes[k]}" ${ecart.toFixed(2)} design px off its tick`);
+      ecarts.push(Math.abs(ecart));
+    }
+  }
+  await page.close();
+  return Math.max(...ecarts).toFixed(2);
+}
+
 try {
+  for (const vue of [vueDuDessin, { width: 1153, height: 713 }]) {
+    const ecart = await etiquettesCentrees(vue);
+    console.log(`${nom}, ${vue.width} x ${vue.height}: the labels of hundredths centred over their ticks, ${ecart} design px at most`);
+  }
   for (const densite of nom === 'webkit' ? [1, 2] : [1, 1.25, 1.5, 2]) {
     if (nom !== 'chromium') {
       await navigateur.close();
