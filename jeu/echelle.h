@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
-// The one coordinate model of the number line: a value of v tenths, the slider
-// position that stands for it, and the left edge of a 20-pixel point picture on it.
+// The one coordinate model of the number line: a mark v, the slider position that
+// stands for it, and the left edge of a 20-pixel point picture on it. On the line
+// as designed the mark is the value in tenths; droite.h turns the values of any
+// line into marks.
 namespace jeu {
 
 inline constexpr int potardMin = 0;
