@@ -466,6 +466,11 @@ void TestEchelleEcran::aucuneEtiquetteNEstRognee_data() {
     for (const char* valeur : {"-2,1", "0", "1,7", "-0,4", "22"}) {
         QTest::addRow("absc = %s", valeur) << Controle::absc << QString::fromUtf8(valeur);
     }
+    // The instruction's other two texts, which end in other glyphs than ":".
+    for (const char* consigne : {"Quelle est l'abscisse du point A ?", "L'abscisse de A est :"}) {
+        QTest::addRow("consigne = %s", consigne)
+            << Controle::consigne << QString::fromUtf8(consigne);
+    }
 }
 
 namespace {
