@@ -7,6 +7,7 @@
 
 #include "contraste.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -50,6 +51,22 @@ Encres encresSur(const QColor& fond, const QColor& texte) {
     const QColor trait =
         rapportDeContraste(noir, fond) >= contrasteDuTrait ? noir : texteLisible(texte, fond);
     return {trait, marqueurSur(fond)};
+}
+
+QColor encreDuPouce(const QColor& trait, const QColor& sillon, const QColor& rempli) {
+    const auto ecart = [&sillon, &rempli](const QColor& encre) {
+        return std::min(rapportDeContraste(encre, sillon), rapportDeContraste(encre, rempli));
+    };
+    if (ecart(trait) >= contrasteDuTrait) {
+        return trait;
+    }
+    QColor meilleur = trait;
+    for (int gris = 0; gris < 256; ++gris) {
+        if (const QColor encre(gris, gris, gris); ecart(encre) > ecart(meilleur)) {
+            meilleur = encre;
+        }
+    }
+    return meilleur;
 }
 
 QPalette paletteDuJeu(const QPalette& bureau) {

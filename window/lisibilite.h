@@ -29,6 +29,13 @@ struct Encres {
 // The inks on a window of colour fond whose texts are drawn in texte.
 Encres encresSur(const QColor& fond, const QColor& texte);
 
+// The outline of the slider's thumb, which the groove meets on either side: bare
+// on one, in a shade of the window, and filled on the other, in a shade of the
+// selection. The line's ink trait where it stands 3:1 from both; otherwise the
+// grey that stands furthest from both, as a middle grey is all that stands out
+// from black and from yellow at once.
+QColor encreDuPouce(const QColor& trait, const QColor& sillon, const QColor& rempli);
+
 // The window takes the desktop's colour for the face of buttons and dialogs;
 // the texts of its labels, buttons and edit box stay readable on their own
 // backgrounds.

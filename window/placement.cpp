@@ -54,12 +54,25 @@ QRect versEcran(const jeu::Rectangle& r, double echelle, QPoint origine, double 
     return {coin, QSize(fin.x() - coin.x(), fin.y() - coin.y())};
 }
 
-int coinDEtiquette(int x, double densite) {
-    // A few pixels at most at any usual ratio; never more than a glyph's edge.
-    for (int pas = 0; pas < 4 && x * densite - std::floor(x * densite) >= 0.5; ++pas) {
-        --x;
+QRect boiteDEtiquette(QPoint coin, QSize texte, double avance, double densite) {
+    if (densite == 1) {
+        return {coin, texte};
     }
-    return x;
+    const auto bord = [densite](int x) { return jeu::bordAppareil(x * densite); };
+    const auto avant = [&bord, densite](int x) {
+        const double pixelDuCoin = std::floor(x * densite);
+        while (bord(x) > pixelDuCoin) {
+            --x;
+        }
+        return x;
+    };
+    const int finDeLAvance = static_cast<int>(std::ceil((coin.x() + avance) * densite));
+    int droite = coin.x() + texte.width();
+    while (bord(droite) < finDeLAvance) {
+        ++droite;
+    }
+    const QPoint debut(avant(coin.x()), avant(coin.y()));
+    return {debut, QPoint(droite - 1, coin.y() + texte.height() - 1)};
 }
 
 QPoint origineDe(const jeu::Cadrage& cadrage) {
@@ -105,10 +118,8 @@ void Placement::placer(const jeu::Disposition& d, int gauche, QWidget* w) const 
         if (d.coupure > 0) {
             etiquette->couperA(versEcran(d.coupure));
         }
-        // A label's box follows its text: only its corner is placed. At the
-        // design's own scale the labels keep its places whatever the ratio.
-        const double densite = e == 1 ? 1 : surface_->devicePixelRatioF();
-        etiquette->move(coinDEtiquette(place.x(), densite), coinDEtiquette(place.y(), densite));
+        // A label's box follows its text: only its text's corner is placed.
+        etiquette->placer(place.topLeft(), surface_->devicePixelRatioF());
         return;
     }
     case jeu::Genre::potard:

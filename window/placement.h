@@ -27,12 +27,20 @@ int versEcran(int x, double echelle);
 // nearest window pixel, a half going right.
 QRect versEcran(const jeu::Rectangle& r, double echelle, QPoint origine, double densite);
 
-// Where a label's corner goes on a screen of densite device pixels per window pixel. Qt
-// draws a label's text from the corner's unrounded place on a dense screen, but clips it
-// from the rounded one: where that edge rounds right, the first glyph would lose its
-// first column of ink. The corner goes left or up to the nearest window pixel whose edge
-// rounds the other way, which every place of the design already is at the usual ratios.
-int coinDEtiquette(int x, double densite);
+// A label's box, in window pixels, for its text drawn from coin and taking texte
+// window pixels (its advance rounded, and its lines' height), on a screen of
+// densite device pixels per window pixel, where the text's unrounded advance is
+// avance. On a dense screen Qt draws the text unhinted from its unrounded place,
+// with its unrounded advance, while it clips the label at its rounded edges: the
+// first glyph's ink starts in the device pixel that holds the corner, which may
+// round right past it, and the last one's may reach into the device pixel that
+// holds the end of the advance, half a window pixel past the rounded advance.
+// The box goes left and up to the last window pixel whose edge falls in or
+// before the corner's device pixel, and right to the first whose edge falls
+// after the advance's end; the text keeps its place inside it. At one device
+// pixel per window pixel the rounded advance holds the text, and the box is the
+// text's.
+QRect boiteDEtiquette(QPoint coin, QSize texte, double avance, double densite);
 
 // The design's corner in the area, rounded as the design's edges are: the two margins
 // differ by a pixel at most.

@@ -115,18 +115,20 @@ void StyleJeu::drawComplexControl(ComplexControl controle, const QStyleOptionCom
 
 // Fusion outlines the thumb in a shade of the window: on a light window that is
 // the thumb the game was drawn with, on a dark one it is grey on grey. There the
-// thumb takes the line's ink, which stands 3:1 from the window, and further from
-// the groove, which Fusion fills from the buttons' face, the window's colour
-// here, a little darker. The outline lies where Fusion's does, a pixel inside
-// the thumb's box, and thickens with the surface.
+// thumb takes an ink that stands 3:1 from the groove on both its sides: right of
+// it the groove is bare, filled from the window's colour a little darker; left
+// of it Fusion fills it from the selection's colour, which on a high-contrast
+// desktop is as light as the line's white ink. The outline lies where Fusion's
+// does, a pixel inside the thumb's box, and thickens with the surface.
 void StyleJeu::entourerLaPoignee(const QStyleOptionComplex* option, QPainter* peintre,
                                  const QWidget* widget) const {
-    const QColor trait = encresSur(option->palette.color(QPalette::Window),
-                                   option->palette.color(QPalette::WindowText))
-                             .trait;
+    const QPalette& palette = option->palette;
+    const QColor fond = palette.color(QPalette::Window);
+    const QColor trait = encresSur(fond, palette.color(QPalette::WindowText)).trait;
     if (trait == QColor(Qt::black)) {
         return;
     }
+    const QColor encre = encreDuPouce(trait, fond, palette.color(QPalette::Highlight));
     const double echelle = echelleDe(widget);
     const qreal epaisseur = std::max(1, qRound(echelle));
     const QRectF bord =
@@ -134,7 +136,7 @@ void StyleJeu::entourerLaPoignee(const QStyleOptionComplex* option, QPainter* pe
     const qreal demi = epaisseur / 2;
     peintre->save();
     peintre->setRenderHint(QPainter::Antialiasing);
-    peintre->setPen(QPen(trait, epaisseur));
+    peintre->setPen(QPen(encre, epaisseur));
     peintre->setBrush(Qt::NoBrush);
     peintre->drawRoundedRect(bord.adjusted(demi, demi, -demi, -demi), 2 * echelle, 2 * echelle);
     peintre->restore();

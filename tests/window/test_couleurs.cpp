@@ -20,7 +20,9 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 using jeu::Controle;
 
@@ -134,6 +136,8 @@ private slots:
     void textesSurLaFenetre_data();
     void textesSurLaFenetre();
     void changementDePaletteEnCours();
+    void encreDuPouce_data();
+    void encreDuPouce();
     void pouceSurLeSillon_data();
     void pouceSurLeSillon();
 };
@@ -400,21 +404,77 @@ void TestCouleurs::changementDePaletteEnCours() {
     QCOMPARE(surfaceDe(fm)->grab().toImage(), claire);
 }
 
+void TestCouleurs::encreDuPouce_data() {
+    QTest::addColumn<QColor>("trait");
+    QTest::addColumn<QColor>("sillon");
+    QTest::addColumn<QColor>("rempli");
+    QTest::addColumn<bool>("celleDuTrait");
+
+    // darker: the white line's ink stands out from its grey groove and its blue fill.
+    QTest::newRow("darker") << QColor(Qt::white) << QColor(0x42, 0x42, 0x45)
+                            << QColor(0x12, 0x60, 0x8a) << true;
+    // White on a yellow fill, 1.07:1: no ink stands out from black and yellow but a grey.
+    QTest::newRow("contraste élevé, sélection jaune")
+        << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::yellow) << false;
+    QTest::newRow("contraste élevé, sélection blanche")
+        << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::white) << false;
+    // A black window with a dark blue selection: white still stands out from both.
+    QTest::newRow("contraste élevé, sélection bleu nuit")
+        << QColor(Qt::white) << QColor(Qt::black) << QColor(0, 0, 0x80) << true;
+}
+
+// The line's ink where it stands 3:1 from both sides of the groove; otherwise
+// the grey that stands furthest from both, which here still reaches 3:1.
+void TestCouleurs::encreDuPouce() {
+    QFETCH(QColor, trait);
+    QFETCH(QColor, sillon);
+    QFETCH(QColor, rempli);
+    QFETCH(bool, celleDuTrait);
+
+    const QColor encre = ::encreDuPouce(trait, sillon, rempli);
+    QCOMPARE(encre == trait, celleDuTrait);
+    const auto ecart = [&sillon, &rempli](const QColor& c) {
+        return std::min(rapportDeContraste(c, sillon), rapportDeContraste(c, rempli));
+    };
+    QVERIFY2(ecart(encre) >= 3, qPrintable(encre.name()));
+    if (celleDuTrait) {
+        return;
+    }
+    QCOMPARE(encre.red(), encre.green());
+    QCOMPARE(encre.green(), encre.blue());
+    // Neither grey beside it stands further from both.
+    for (const int voisin : {encre.red() - 1, encre.red() + 1}) {
+        QVERIFY(ecart(QColor(voisin, voisin, voisin)) <= ecart(encre));
+    }
+}
+
 void TestCouleurs::pouceSurLeSillon_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<double>("echelle");
+    // Left of the thumb the groove is filled, in the selection's colour; right of
+    // it, bare.
+    QTest::addColumn<bool>("cotePlein");
 
-    QTest::newRow("darker") << paletteSombre() << 1.0;
-    QTest::newRow("darker, tableau") << paletteSombre() << 1.74;
-    QTest::newRow("contraste élevé") << paletteContrasteEleve() << 1.0;
-    QTest::newRow("contraste élevé, tableau") << paletteContrasteEleve() << 1.74;
+    const std::array cas{std::pair{"darker", paletteSombre()},
+                         std::pair{"contraste élevé", paletteContrasteEleve()}};
+    for (const auto& [nom, palette] : cas) {
+        for (const double echelle : {1.0, 1.74}) {
+            for (const bool plein : {false, true}) {
+                QTest::addRow("%s%s, sillon %s", nom, echelle == 1 ? "" : ", tableau",
+                              plein ? "plein" : "nu")
+                    << palette << echelle << plein;
+            }
+        }
+    }
 }
 
-// On a dark desktop the slider's thumb is outlined in the line's ink, which
-// stands 3:1 from the groove beside it, at the design's scale and grown.
+// On a dark desktop the slider's thumb is outlined in an ink that stands 3:1
+// from the groove on either side of it, filled or bare, at the design's scale
+// and grown. The figures go to the log.
 void TestCouleurs::pouceSurLeSillon() {
     QFETCH(QPalette, palette);
     QFETCH(double, echelle);
+    QFETCH(bool, cotePlein);
 
     const PaletteDuBureau bureau(palette);
     Potard curseur(nullptr);
@@ -427,16 +487,29 @@ void TestCouleurs::pouceSurLeSillon() {
 
     const QRect pouce = partieDuCurseur(curseur, QStyle::SC_SliderHandle);
     const int y = partieDuCurseur(curseur, QStyle::SC_SliderGroove).center().y();
-    const QColor fond = curseur.palette().color(QPalette::Window);
-    const QColor trait = encresSur(fond, curseur.palette().color(QPalette::WindowText)).trait;
-    QVERIFY(trait != QColor(Qt::black));
-    // The outline's right side, as thick as the scale, and the groove past it.
+    // The outline's side, as thick as the scale, a pixel inside the thumb's box,
+    // and the groove a few pixels past the box.
     const int epaisseur = std::max(1, qRound(echelle));
-    for (int x = pouce.right() - epaisseur; x < pouce.right(); ++x) {
-        QCOMPARE(enTexte(pixel(image, x, y)), trait.name());
+    const int bord = cotePlein ? pouce.left() + 1 : pouce.right() - epaisseur;
+    const QRgb trait = pixel(image, bord, y);
+    QVERIFY(trait != noir);
+    const QPalette jeu = curseur.palette();
+    const QColor fond = jeu.color(QPalette::Window);
+    QCOMPARE(enTexte(trait), ::encreDuPouce(encresSur(fond, jeu.color(QPalette::WindowText)).trait,
+                                            fond, jeu.color(QPalette::Highlight))
+                                 .name());
+    for (int x = bord; x < bord + epaisseur; ++x) {
+        QCOMPARE(enTexte(pixel(image, x, y)), enTexte(trait));
     }
-    const QRgb sillon = pixel(image, pouce.right() + 4, y);
-    QVERIFY2(rapportDeContraste(trait, sillon) >= 3, qPrintable(enTexte(sillon)));
+    const QRgb sillon = pixel(image, cotePlein ? pouce.left() - 4 : pouce.right() + 4, y);
+    const double rapport = rapportDeContraste(trait, sillon);
+    qInfo("outline %s, groove %s: %.2f:1", qPrintable(enTexte(trait)), qPrintable(enTexte(sillon)),
+          rapport);
+    QVERIFY2(rapport >= 3, qPrintable(QStringLiteral("%1 sur %2: %3")
+                                          .arg(enTexte(trait), enTexte(sillon))
+                                          .arg(rapport, 0, 'f', 2)));
+    // The outline also stands out from the window around the slider.
+    QVERIFY(rapportDeContraste(trait, fond) >= 3);
 }
 
 KORVELANE_QTEST_MAIN(TestCouleurs)

@@ -466,9 +466,19 @@ void TestEchelleEcran::aucuneEtiquetteNEstRognee_data() {
     for (const char* valeur : {"-2,1", "0", "1,7", "-0,4", "22"}) {
         QTest::addRow("absc = %s", valeur) << Controle::absc << QString::fromUtf8(valeur);
     }
+    // The instruction's other two texts, which end in other glyphs than ":".
+    for (const char* consigne : {"Quelle est l'abscisse du point A ?", "L'abscisse de A est :"}) {
+        QTest::addRow("consigne = %s", consigne)
+            << Controle::consigne << QString::fromUtf8(consigne);
+    }
 }
 
 namespace {
+
+// Where the label draws its text in the window: inside its box, past its margins.
+QRect rectangleDuTexte(const QLabel* label) {
+    return label->contentsRect().translated(label->pos());
+}
 
 // The label's text drawn as the label draws it, at its place in the window, in
 // its font and colour at this ratio, but with nothing to cut it off: the device
@@ -483,7 +493,7 @@ QRect encreEntiere(const QLabel* label, QSize tailleAppareil, qreal s) {
     peintre.setPen(label->palette().color(QPalette::WindowText));
     const int drapeaux = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip |
                          (label->wordWrap() ? Qt::TextWordWrap : 0);
-    peintre.drawText(label->geometry(), drapeaux, label->text());
+    peintre.drawText(rectangleDuTexte(label), drapeaux, label->text());
     peintre.end();
 
     const QRect autour =
@@ -511,8 +521,9 @@ QString enTexte(const QRect& r) {
 
 // The box, in device pixels, holds all the ink of its text at this ratio, and the
 // window shows every pixel of that ink: a glyph cut at the box's edge would lose
-// some. The box ends where the text's advance ends, so the last glyph may well
-// reach its last column without being cut.
+// some. The last glyph may well reach the box's last column without being cut.
+// At the design's own scale the text stays at the design's corner, the box
+// growing around it where it must.
 void TestEchelleEcran::aucuneEtiquetteNEstRognee() {
     QFETCH(Controle, etiquette);
     QFETCH(QString, texte);
@@ -522,6 +533,10 @@ void TestEchelleEcran::aucuneEtiquetteNEstRognee() {
     }
     QVERIFY(!label->text().isEmpty());
     fm->montrer(etiquette, true);
+    if (fm->echelle() == 1) {
+        const jeu::Rectangle& place = jeu::dispositionDe(etiquette).place;
+        QCOMPARE(rectangleDuTexte(label).topLeft(), QPoint(place.gauche, place.haut));
+    }
 
     const QRect boite = rectangleAppareil(label->geometry(), s);
     const QImage image = vue();

@@ -3,7 +3,7 @@
 
 // The rounding from the design's pixels to the surface's, alone: a length, a
 // control's rectangle at whole and fractional device-pixel ratios, a label's
-// corner, and the surface's origin.
+// box, and the surface's origin.
 
 #include "placement.h"
 
@@ -19,8 +19,8 @@ private slots:
     void longueur();
     void rectangle_data();
     void rectangle();
-    void coinDeLEtiquette_data();
-    void coinDeLEtiquette();
+    void boiteDeLEtiquette_data();
+    void boiteDeLEtiquette();
     void origine_data();
     void origine();
 };
@@ -88,27 +88,60 @@ void TestPlacement::rectangle() {
     QCOMPARE(versEcran(dessin, echelle, origine, densite), attendu);
 }
 
-void TestPlacement::coinDeLEtiquette_data() {
-    QTest::addColumn<int>("x");
+void TestPlacement::boiteDeLEtiquette_data() {
+    QTest::addColumn<QPoint>("coin");
+    QTest::addColumn<QSize>("texte");
+    QTest::addColumn<double>("avance");
     QTest::addColumn<double>("densite");
-    QTest::addColumn<int>("attendu");
+    QTest::addColumn<QRect>("attendu");
 
-    QTest::newRow("ratio 1") << 5 << 1.0 << 5;
-    QTest::newRow("ratio 2") << 7 << 2.0 << 7;
-    QTest::newRow("ratio 1,25, bord entier") << 4 << 1.25 << 4; // 5
-    QTest::newRow("ratio 1,25, une moitié") << 2 << 1.25 << 1;  // 2.5, then 1.25
-    QTest::newRow("ratio 1,25, deux pas") << 3 << 1.25 << 1;    // 3.75, 2.5, then 1.25
-    QTest::newRow("ratio 1,5, une moitié") << 7 << 1.5 << 6;    // 10.5, then 9
-    QTest::newRow("ratio 1,5, bord entier") << 2 << 1.5 << 2;   // 3
-    // 30.6, 29.58, 28.56, 27.54: never more than four pixels to the left.
-    QTest::newRow("au plus quatre pas") << 30 << 1.02 << 26;
+    // One device pixel per window pixel: the text's own box, whatever its advance.
+    QTest::newRow("ratio 1") << QPoint(56, 232) << QSize(370, 23) << 370.438 << 1.0
+                             << QRect(56, 232, 370, 23);
+    // Every edge on a device edge, and the advance's end, 851.8, in the box's last
+    // device pixel, before its edge at 852.
+    QTest::newRow("ratio 2") << QPoint(56, 232) << QSize(370, 23) << 369.9 << 2.0
+                             << QRect(56, 232, 370, 23);
+    // The advance's end, 852.876, reaches into device pixel 852, past the rounded
+    // advance's edge at 852: one window pixel more on the right.
+    QTest::newRow("ratio 2, l'avance dépasse")
+        << QPoint(56, 232) << QSize(370, 23) << 370.438 << 2.0 << QRect(56, 232, 371, 23);
+    // "Votre score" at 1.17: 748.8 rounds to 749, after the corner's device pixel
+    // 748; 639 falls at 747.63, rounded 748. Down, 308.88 rounds to 309, after
+    // 308; 263 falls at 307.71, rounded 308. The advance ends at 838.54, in
+    // device pixel 838, before the rounded advance's edge at 838.89, rounded 839.
+    QTest::newRow("ratio 1,17, coin arrondi à droite")
+        << QPoint(640, 264) << QSize(77, 23) << 76.703 << 1.17 << QRect(639, 263, 78, 24);
+    // The place instruction at 1.17: 65.52 rounds to 66, after the corner's device
+    // pixel 65, so the left edge goes to 55 (64.35, rounded 64); 271.44 rounds to
+    // the corner's own 271, and the top stays. The advance ends at 498.93, in
+    // device pixel 498, past the rounded advance's edge at 426 (498.42, rounded
+    // 498): the right edge goes to 427 (499.59, rounded 500).
+    QTest::newRow("ratio 1,17, avance arrondie en dessous")
+        << QPoint(56, 232) << QSize(370, 23) << 370.438 << 1.17 << QRect(55, 232, 372, 23);
+    // 2.5 rounds right past device pixel 2, to the left edge of window pixel 1
+    // (1.25); 3.75 rounds right past 3, to the edge of window pixel 2 (2.5,
+    // rounded 3), its own. The advance ends on an edge, 7.5, rounded 8.
+    QTest::newRow("ratio 1,25, des moitiés")
+        << QPoint(2, 3) << QSize(4, 5) << 4.0 << 1.25 << QRect(1, 2, 5, 6);
+    // The welcome text, wrapped within 745: its lines' height is the label's to
+    // add. 74.88 rounds past device pixel 74, to 63's edge (73.71); 946.53, the
+    // wrapping width's end, rounds to 947, its own edge.
+    QTest::newRow("lignes coupées, ratio 1,17")
+        << QPoint(64, 8) << QSize(745, 0) << 745.0 << 1.17 << QRect(63, 8, 746, 0);
 }
 
-void TestPlacement::coinDeLEtiquette() {
-    QFETCH(int, x);
+void TestPlacement::boiteDeLEtiquette() {
+    QFETCH(QPoint, coin);
+    QFETCH(QSize, texte);
+    QFETCH(double, avance);
     QFETCH(double, densite);
-    QFETCH(int, attendu);
-    QCOMPARE(coinDEtiquette(x, densite), attendu);
+    QFETCH(QRect, attendu);
+    const QRect boite = boiteDEtiquette(coin, texte, avance, densite);
+    QCOMPARE(boite, attendu);
+    // The text's corner always lies inside its box.
+    QVERIFY(boite.left() <= coin.x() && boite.top() <= coin.y());
+    QVERIFY(boite.right() + 1 >= coin.x() + texte.width());
 }
 
 void TestPlacement::origine_data() {
