@@ -4,8 +4,6 @@
 // The one writing of a value, built from whole numbers.
 #include "texte_valeur.h"
 
-#include <cstdlib>
-
 namespace jeu {
 
 std::string texteValeur(std::int8_t v) {
@@ -15,19 +13,22 @@ std::string texteValeur(std::int8_t v) {
 // Built from the whole number so that neither floating point nor the user's
 // locale can ever slip a residue or a decimal point into it.
 std::string texteValeur(std::int32_t valeur, int decimales) {
-    const std::int64_t absolu = std::llabs(valeur);
-    std::int64_t unite = 1;
+    // Unsigned, so that the lowest value has a magnitude too.
+    const std::uint32_t absolu =
+        valeur < 0 ? 0U - static_cast<std::uint32_t>(valeur) : static_cast<std::uint32_t>(valeur);
+    std::uint32_t unite = 1;
     for (int k = 0; k < decimales; ++k) {
         unite *= 10;
     }
     std::string texte = valeur < 0 ? "-" : "";
     texte += std::to_string(absolu / unite);
-    std::string chiffres = std::to_string(absolu % unite + unite).substr(1);
-    while (!chiffres.empty() && chiffres.back() == '0') {
-        chiffres.pop_back();
-    }
-    if (!chiffres.empty()) {
-        texte += ',' + chiffres;
+    std::uint32_t reste = absolu % unite;
+    if (reste != 0) {
+        texte += ',';
+        for (std::uint32_t chiffre = unite / 10; reste != 0; chiffre /= 10) {
+            texte += static_cast<char>('0' + reste / chiffre);
+            reste %= chiffre;
+        }
     }
     return texte;
 }

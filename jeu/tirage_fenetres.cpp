@@ -5,7 +5,6 @@
 #include "tirage_fenetres.h"
 
 #include <array>
-#include <vector>
 
 namespace jeu {
 
@@ -20,15 +19,19 @@ constexpr std::int32_t dizaineAuDessous(std::int32_t n) {
     return n - ((n % 10) + 10) % 10;
 }
 
-// The asked marks on a longer tick, and the others.
-std::vector<int> reperesDemandes(bool surUnTrait) {
-    std::vector<int> reperes;
-    for (int r = premierRepereDemande; r <= dernierRepereDemande; ++r) {
-        if ((r % 10 == 0) == surUnTrait) {
-            reperes.push_back(r);
-        }
+// A mark that a question may ask, on a longer tick or between two: drawn among
+// the marks of that kind, counted from the first.
+int repereDemande(SourceAleatoire& source, bool surUnTrait) {
+    if (surUnTrait) {
+        // -10, 0, 10 and 20.
+        return -10 + 10 * static_cast<int>(source.tirer(4));
     }
-    return reperes;
+    // -18, -17, ..., 22 without those four: 37 marks.
+    int r = premierRepereDemande + static_cast<int>(source.tirer(37));
+    for (int trait = -10; trait <= 20 && r >= trait; trait += 10) {
+        ++r;
+    }
+    return r;
 }
 
 // k different questions among the ten, each equally likely.
@@ -44,8 +47,18 @@ std::array<bool, questionsParSerie> questionsChoisies(SourceAleatoire& source, u
     return choisies;
 }
 
-template <typename T> T parmi(SourceAleatoire& source, const std::vector<T>& choix) {
-    return choix[source.tirer(static_cast<unsigned>(choix.size()))];
+// A window of the span, any or one that holds a whole number on a longer tick,
+// drawn again until it is of the kind asked.
+std::int32_t fenetre(SourceAleatoire& source, const PlageFenetres& plage, Graduation graduation,
+                     bool entiere) {
+    const auto nombre = static_cast<unsigned>((plage.haute - plage.basse) / 10 + 1);
+    for (;;) {
+        const std::int32_t origine =
+            plage.basse + 10 * static_cast<std::int32_t>(source.tirer(nombre));
+        if (!entiere || contientUnEntier({graduation, origine})) {
+            return origine;
+        }
+    }
 }
 
 } // namespace
@@ -78,27 +91,15 @@ bool contientUnEntier(const Droite& droite) {
 
 void tirageFenetres(Serie& serie, SourceAleatoire& source, const Reglages& reglages) {
     const PlageFenetres plage = plageDesFenetres(reglages.graduation, reglages.nombres);
-    std::vector<std::int32_t> fenetres;
-    std::vector<std::int32_t> fenetresEntieres;
-    for (std::int32_t origine = plage.basse; origine <= plage.haute; origine += 10) {
-        fenetres.push_back(origine);
-        if (contientUnEntier({reglages.graduation, origine})) {
-            fenetresEntieres.push_back(origine);
-        }
-    }
-    const std::vector<int> surUnTrait = reperesDemandes(true);
-    const std::vector<int> entreDeuxTraits = reperesDemandes(false);
     const auto courtes = questionsChoisies(source, 1 + source.tirer(2));
     const auto entieres = questionsChoisies(source, 2 + source.tirer(2));
     for (std::uint8_t i = 1; i <= questionsParSerie; ++i) {
         serie[i].aPlacer = genreTire(source, reglages.questions);
         const std::int32_t precedente = i > 1 ? serie.droite(i - 1).origine : plage.basse - 10;
         do {
-            const std::int32_t origine =
-                parmi(source, entieres[i - 1] ? fenetresEntieres : fenetres);
-            serie.placerDroite(i, {reglages.graduation, origine});
-            serie[i].dixiemes = static_cast<std::int8_t>(
-                parmi(source, courtes[i - 1] ? surUnTrait : entreDeuxTraits));
+            serie.placerDroite(i, {reglages.graduation,
+                                   fenetre(source, plage, reglages.graduation, entieres[i - 1])});
+            serie[i].dixiemes = static_cast<std::int8_t>(repereDemande(source, courtes[i - 1]));
         } while (serie.droite(i).origine == precedente ||
                  !different(serie, i, static_cast<std::uint8_t>(i - 1)));
     }
