@@ -94,6 +94,7 @@ void Jeu::poseQuestion() {
             fm_.montrer(c, false);
         }
     }
+    fm_.retenirPressions(Controle::valid);
 }
 
 void Jeu::potardChange() {
@@ -142,6 +143,7 @@ void Jeu::mauvaiseReponse() {
         fm_.ecrire(Controle::consigne, consigneCorrection);
         fm_.ecrire(Controle::rep, texteValeur(question().dixiemes));
     }
+    fm_.retenirPressions(Controle::ok);
 }
 
 void Jeu::okClick() {

@@ -268,3 +268,7 @@ void FenetrePage::fermer() {
 void FenetrePage::montrerBilan(const jeu::Bilan& bilan) {
     bilan_.montrer(bilan);
 }
+
+void FenetrePage::retenirPressions(Controle bouton) {
+    relais_.retenirPressions(controles_.controle(bouton));
+}

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, compterLesRemplissages, controles, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes,
+  attendre, attendreEtat, compterLesRemplissages, controles, etat, grilleDeLaPage, largeurDesToiles, lire, positionDe, textes,
   texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
@@ -247,6 +247,7 @@ async function clavierALEcran() {
     const r = document.getElementById('valid').getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];
   });
+  await lire();
   await page.mouse.move(...valid);
   await page.mouse.down();
   await attendre(100);
@@ -334,6 +335,7 @@ async function auDoigt() {
     const r = document.getElementById('valid').getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   });
+  await lire();
   await page.touchscreen.tap(valider.x, valider.y);
   await attendreEtat(page, (x) => x.jarre === 1, 'the answer judged right');
   await page.close();

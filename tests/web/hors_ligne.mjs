@@ -18,7 +18,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, wri
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
-import { attendre, attendreEtat, etat, positionDe, texteValeur, textes } from './page_jeu.mjs';
+import { attendre, attendreEtat, etat, lire, positionDe, texteValeur, textes } from './page_jeu.mjs';
 import { servir } from './serveur.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -151,6 +151,7 @@ async function jouerUneQuestion(page) {
     await page.click('#rep');
     await page.keyboard.type(texteValeur((e.gauchePt - 502) / 20));
   }
+  await lire();
   await page.click('#valid');
   await attendreEtat(page, (x) => x.jarre === 1 && x.boite === null, 'the answer judged right');
 }
