@@ -27,6 +27,7 @@ enum class EvenementPage {
     doigtAppui,
     doigtLache,
     repetitionDoigt,
+    doigtBouge,
 };
 
 // Each listener and timer hands its event to the window whose address it was made
