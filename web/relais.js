@@ -263,6 +263,12 @@ Module['installerBulles'] = function (document) {
   document.addEventListener('pointerdown', cacher, true);
 };
 
+// The farewell's button where the page has no browser controls to reload it with:
+// the page loaded afresh, a new game from the start.
+Module['recommencerAuClic'] = function (bouton) {
+  bouton.addEventListener('click', function () { location.reload(); });
+};
+
 // The presses that the first screen kept while the game's script loaded, played
 // on the game's own buttons in their order, in a task of their own after the
 // start-up, each on a button still shown: "Nouvelle série" pressed twice starts
