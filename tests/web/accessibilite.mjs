@@ -8,7 +8,7 @@
 //   node accessibilite.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { adresse, lancer } from './navigateur.mjs';
+import { adresse, injecter, lancer } from './navigateur.mjs';
 import { attendreEtat, lire, textes, vueDuDessin } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -18,7 +18,7 @@ const page = await navigateur.newPage();
 await page.setViewport(vueDuDessin);
 
 async function violations(ou) {
-  await page.addScriptTag({ path: axe });
+  await injecter(page, axe);
   const v = await page.evaluate(async () => (await window.axe.run(document)).violations
     .map((r) => `${r.id} (${r.impact}): ${r.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   assert.deepEqual(v, [], `${nom}, ${ou}: axe-core's violations`);
