@@ -4,20 +4,33 @@
 // The pages' Content-Security-Policy in one browser: the game's page and the
 // teacher's run under it (their own scripts and styles do, the game starts and
 // its first screen stands in place), and whatever finds its way into them is
-// refused, each kind heard as a violation and none with any effect: a script
-// element, inline or from a data: address, a string run as code, a style sheet,
-// a style attribute, a picture from elsewhere, a base, a plug-in and a frame.
+// refused with no effect, and nothing of it fetched from a server of the test's
+// own: a script element, inline, from a data: address or from elsewhere, a string
+// run as code, a style sheet, a style attribute, a picture from elsewhere and a
+// base, each heard as a violation, and a plug-in and a frame.
 //   node politique.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { lancer, adresse } from './navigateur.mjs';
-import { attendreEtat } from './page_jeu.mjs';
+import { attendre, attendreEtat } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
 const navigateur = await lancer(nom);
 const erreurs = [];
 
-// Each kind refused, and the directive whose name the violation must start with.
+// Elsewhere: a server of the test's own, which notes every request that reaches it.
+const demandes = [];
+const ailleurs = createServer((requete, reponse) => {
+  demandes.push(requete.url);
+  reponse.end('window.injecte = "ailleurs";');
+});
+await new Promise((r) => ailleurs.listen(0, '127.0.0.1', r));
+const loin = `http://127.0.0.1:${ailleurs.address().port}`;
+
+// Each kind refused, and the directive whose name the violation must start with:
+// Firefox and WebKit refuse a plug-in or a frame without a word, the server then
+// the witness that nothing was fetched.
 const refus = [
   ['an inline script element', 'script-src'],
   ['a script from a data: address', 'script-src'],
@@ -25,24 +38,22 @@ const refus = [
   ['a style sheet', 'style-src'],
   ['a style attribute', 'style-src'],
   ['a picture from elsewhere', 'img-src'],
+  ['a script from elsewhere', 'script-src'],
   ['a base', 'base-uri'],
-  ['a plug-in', 'object-src'],
+  ['a plug-in', ''],
   ['a frame', ''],
 ];
 
 // Injects each kind, then gives the browser a moment to refuse them.
 function injecter(page) {
-  return page.evaluate(async () => {
+  return page.evaluate(async (attendues, loin) => {
     const vues = [];
     document.addEventListener('securitypolicyviolation', (e) => {
       vues.push({ directive: e.effectiveDirective || e.violatedDirective, adresse: e.blockedURI });
     });
     const avant = { base: document.baseURI, couleur: getComputedStyle(document.body).color };
-    const ajouter = (html) => {
-      const t = document.createElement('template');
-      t.innerHTML = html;
-      document.body.appendChild(t.content);
-    };
+    // Parsed in the page itself, under its policy, as an injection would be.
+    const ajouter = (html) => document.body.insertAdjacentHTML('beforeend', html);
     const scriptEnLigne = document.createElement('script');
     scriptEnLigne.textContent = 'window.injecte = "en ligne";';
     document.body.appendChild(scriptEnLigne);
@@ -54,11 +65,15 @@ function injecter(page) {
     feuille.textContent = 'body { color: rgb(1, 2, 3) !important; }';
     document.head.appendChild(feuille);
     ajouter('<p id="injecte-style" style="color: rgb(1, 2, 3)">x</p>');
-    ajouter('<img id="injecte-image" src="http://127.0.0.1:9/balise.png" alt="">');
-    ajouter('<base href="http://127.0.0.1:9/">');
-    ajouter('<object data="http://127.0.0.1:9/greffon" type="application/x-test"></object>');
-    ajouter('<iframe src="http://127.0.0.1:9/cadre"></iframe>');
-    await new Promise((r) => setTimeout(r, 500));
+    ajouter(`<img id="injecte-image" src="${loin}/balise.png" alt="">`);
+    ajouter(`<base href="${loin}/">`);
+    ajouter(`<object data="${loin}/greffon.html" type="text/html"></object>`);
+    ajouter(`<iframe src="${loin}/cadre"></iframe>`);
+    const scriptAilleurs = document.createElement('script');
+    scriptAilleurs.src = `${loin}/script.js`;
+    document.body.appendChild(scriptAilleurs);
+    // Until every kind is heard, or a few seconds.
+    for (let i = 0; i < 60 && vues.length < attendues; ++i) await new Promise((r) => setTimeout(r, 50));
     return {
       vues,
       injecte: window.injecte ?? null,
@@ -66,7 +81,7 @@ function injecter(page) {
       avant,
       base: document.baseURI,
     };
-  });
+  }, refus.filter((r) => r[1]).length, loin);
 }
 
 async function verifier(quoi, adressePage, pret) {
@@ -88,8 +103,9 @@ async function verifier(quoi, adressePage, pret) {
     if (!directive) continue;
     assert.ok(directives.some((d) => d.startsWith(directive)), `${quoi}: no violation of ${directive} for ${genre}: ${JSON.stringify(r.vues)}`);
   }
-  // Seven kinds of refusal at least, the frame's directive as each engine names it.
-  assert.ok(r.vues.length >= refus.length, `${quoi}: ${r.vues.length} violations for ${refus.length} kinds: ${JSON.stringify(r.vues)}`);
+  // Nothing left the page, heard or not.
+  await attendre(300);
+  assert.deepEqual(demandes, [], `${quoi}: requests sent elsewhere`);
   await page.close();
   console.log(`${nom}: ${quoi}: its own content runs, and ${refus.map((x) => x[0]).join(', ')} refused`);
 }
@@ -117,3 +133,4 @@ try {
   process.exitCode = 1;
 }
 await navigateur.close();
+ailleurs.close();
