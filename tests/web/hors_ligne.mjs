@@ -52,14 +52,20 @@ async function site(racine) {
 }
 
 // The same folder as another build: another version, in the page and in its
-// worker alike.
+// worker alike, and the page's policy naming its inline scripts as they now read,
+// as the build would write it.
+const empreintes = (html) => [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+  .map((m) => `'sha256-${createHash('sha256').update(m[1], 'utf8').digest('base64')}'`);
 function autreBuild(jeu) {
   const ancienne = versionDe(jeu);
   const nouvelle = createHash('sha256').update(ancienne).digest('hex').slice(0, ancienne.length);
   for (const fichier of ['index.html', travailleur]) {
     const texte = readFileSync(join(jeu, fichier), 'utf8');
     assert.ok(texte.includes(ancienne), `${fichier} names its version`);
-    writeFileSync(join(jeu, fichier), texte.replaceAll(ancienne, nouvelle));
+    let nouveau = texte.replaceAll(ancienne, nouvelle);
+    const avant = empreintes(texte);
+    empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+    writeFileSync(join(jeu, fichier), nouveau);
   }
   return nouvelle;
 }
