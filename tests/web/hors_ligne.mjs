@@ -5,9 +5,10 @@
 // worker, no manifest, no error, and its versioned script loads. Served by a web
 // space, the service worker takes the page at its first visit and keeps the
 // folder's own files and nothing else, the teacher's page among them; with the
-// network cut, the server stopped or hanging, the next visit shows the idle screen
-// and a whole question plays, and the teacher's page shows its QR code; a new
-// build served is the page shown at the very next visit, with its own script, and
+// network cut, the server stopped, hanging or answering with its own error (503),
+// the next visit shows the idle screen and a whole question plays, and the
+// teacher's page shows its QR code; a new build served is the page shown at the
+// very next visit, with its own script, the teacher's page fresh from it too, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
 // that the web space sends elsewhere leaves the worker with nothing kept.
@@ -226,11 +227,14 @@ async function ceQueGardeLeTravailleur() {
 
 // Each way the network goes, and what of the game's folder may still reach the
 // server: the next visit is served by the worker, and plays.
-const pageEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`];
+// The pages, the game's and the teacher's, are asked of the network first.
+const pagesEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`, '/korvelane/enseignant.html'];
 const coupures = {
   'the server stopped': { couper: (s) => s.fermer(), atteintes: [] },
-  // The page after the worker's wait for a network that does not answer.
-  'the server hanging': { couper: (s) => s.suspendre(), atteintes: pageEtTravailleur },
+  // The pages after the worker's wait for a network that does not answer.
+  'the server hanging': { couper: (s) => s.suspendre(), atteintes: pagesEtTravailleur },
+  // The web space's error page is not the game.
+  'the server failing': { couper: (s) => s.tomberEnPanne(), atteintes: pagesEtTravailleur },
 };
 if (nom === 'chromium') {
   // DevTools' own offline mode, in the page's tab and in its worker.
@@ -287,6 +291,10 @@ async function nouveauBuild() {
   await attendreLesCaches(page, { [nomDuCache(base, v)]: gardes(base, v) }, 'the new cache alone');
   assert.equal(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL), base + travailleur);
   assert.deepEqual(s.demandes.slice(avant).filter((d) => d === '/korvelane/'), ['/korvelane/'], 'no page loaded again');
+  const avantEnseignant = s.demandes.length;
+  await ouvrirEnseignant(base);
+  assert.ok(s.demandes.slice(avantEnseignant).includes('/korvelane/enseignant.html'),
+    'the teacher\'s page from the network');
   const apres = await etat(premiere);
   assert.deepEqual([apres.consigne, apres.absc, apres.gauchePt, apres.visibles.sort()],
     [enCours.consigne, enCours.absc, enCours.gauchePt, enCours.visibles.sort()], 'the series goes on');
