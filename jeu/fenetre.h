@@ -52,6 +52,11 @@ public:
     // is dismissed and the window is back at idle. Only a window that can be
     // given such settings needs to show it.
     virtual void montrerBilan(const Bilan& /*bilan*/) {}
+
+    // valid as its question is posed, ok as its correction is shown: for
+    // attenteAvantPression from now, a press on it by a pointer is no press
+    // (attente.h). A window that no pointer drives may ignore it.
+    virtual void retenirPressions(Controle /*bouton*/) {}
 };
 
 } // namespace jeu

@@ -99,6 +99,7 @@ void Jeu::poseQuestion() {
             fm_.montrer(c, false);
         }
     }
+    fm_.retenirPressions(Controle::valid);
 }
 
 void Jeu::potardChange() {
@@ -147,6 +148,7 @@ void Jeu::mauvaiseReponse() {
         fm_.ecrire(Controle::consigne, consigneCorrection);
         fm_.ecrire(Controle::rep, droite().ecriture(valeur()));
     }
+    fm_.retenirPressions(Controle::ok);
 }
 
 void Jeu::okClick() {

@@ -4,6 +4,7 @@
 // Run by node at build time: writes one piece of HTML that the build puts in a
 // page, made from the game's own tables, to the file named.
 //   node ecrire_html.js premier_ecran premier_ecran.html
+//   node ecrire_html.js style_premier_ecran premier_ecran.css
 //   node ecrire_html.js formulaire_enseignant formulaire_enseignant.html
 
 #include "formulaire_enseignant.h"
@@ -22,8 +23,9 @@ struct Morceau {
     std::string (*ecrire)();
 };
 
-constexpr std::array<Morceau, 2> morceaux{{
+constexpr std::array<Morceau, 3> morceaux{{
     {"premier_ecran", premierEcran},
+    {"style_premier_ecran", styleDuPremierEcran},
     {"formulaire_enseignant", formulaireEnseignant},
 }};
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
             return sortie.good() ? 0 : 1;
         }
     }
-    std::fputs("usage: ecrire_html premier_ecran|formulaire_enseignant FILE\n", stderr);
+    std::fputs("usage: ecrire_html premier_ecran|style_premier_ecran|formulaire_enseignant FILE\n",
+               stderr);
     return 2;
 }

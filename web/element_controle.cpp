@@ -179,20 +179,31 @@ std::string enHtml(const ElementDeControle& e) {
         echapper(html, valeur);
         html += '"';
     }
-    html += " style=\"";
-    for (const auto& [nom, valeur] : e.styles) {
-        html += nom + ": ";
-        echapper(html, valeur);
-        html += "; ";
-    }
-    html.pop_back();
-    html += "\">";
+    html += ">";
     if (e.balise == "input") {
         return html;
     }
     echapper(html, e.texte);
     if (e.remplissage >= 0) {
-        html += "<div style=\"height: " + std::to_string(e.remplissage) + "%\"></div>";
+        html += "<div></div>";
     }
     return html + "</" + e.balise + ">";
+}
+
+std::string enCss(const ElementDeControle& e) {
+    std::string selecteur = "#";
+    for (const auto& [nom, valeur] : e.attributs) {
+        if (nom == "id") {
+            selecteur += valeur;
+        }
+    }
+    std::string css = selecteur + " {";
+    for (const auto& [nom, valeur] : e.styles) {
+        css += " " + nom + ": " + valeur + ";";
+    }
+    css += " }";
+    if (e.remplissage >= 0) {
+        css += "\n" + selecteur + " > div { height: " + std::to_string(e.remplissage) + "%; }";
+    }
+    return css;
 }

@@ -24,7 +24,7 @@ struct ElementDeControle {
     std::string balise;
     // Attributes in the order written, id first.
     Paires attributs;
-    // Inline style, by CSS property name.
+    // Its own style, by CSS property name.
     Paires styles;
     std::string texte;
     // The gauge's filling, in percent of its height; absent elsewhere.
@@ -56,8 +56,12 @@ ElementDeControle elementDe(const jeu::Disposition& d, const EtatDesControles& e
 bool peutCouvrirUneImage(const jeu::Disposition& etiquette,
                          std::span<const jeu::Disposition> controles);
 
-// The control's HTML, its texts and attributes escaped.
+// The control's HTML, its texts and attributes escaped. Its style is not there: a
+// page whose policy forbids style attributes takes it from enCss, in its style sheet.
 std::string enHtml(const ElementDeControle& e);
+// The control's style as rules of a style sheet, by its id, which is a control's
+// name: no character of it needs escaping in a selector.
+std::string enCss(const ElementDeControle& e);
 
 // Appends the text as HTML, the characters that would end a text or an
 // attribute's value escaped.

@@ -257,16 +257,33 @@ void FenetrePage::message(std::string_view texte) {
 }
 
 // A page may not close a tab that the pupil opened; where the browser refuses,
-// the game ends in place: the controls go, and reloading starts afresh.
+// the game ends in place: the controls go, and reloading starts afresh. Shown
+// without the browser's controls (opened from a tablet's home screen, or full
+// screen), the page has nothing to reload with: the farewell line then carries
+// its own button.
 void FenetrePage::fermer() {
     if (fermerOnglet_) {
         fermerOnglet_();
     }
     val fin = document_.call<val>("createElement", val("p"));
     fin.set("className", val("fin"));
+    const bool sansNavigateur = val::global("matchMedia")(val(
+        "(display-mode: standalone), (display-mode: fullscreen)"))["matches"]
+                                    .as<bool>();
     // A std::string reaches the page as UTF-8; a bare char pointer would be read
     // as Latin-1 and garble the accent.
-    fin.set("textContent", std::string("La partie est terminée. Pour rejouer, rechargez la page."));
+    val rejouer = val::null();
+    if (sansNavigateur) {
+        fin.set("textContent", std::string("La partie est terminée. "));
+        rejouer = document_.call<val>("createElement", val("button"));
+        rejouer.set("type", val("button"));
+        rejouer.set("textContent", val("Rejouer"));
+        val::module_property("recommencerAuClic")(rejouer);
+        fin.call<void>("appendChild", rejouer);
+    } else {
+        fin.set("textContent",
+                std::string("La partie est terminée. Pour rejouer, rechargez la page."));
+    }
     // Where the welcome text stood, the first thing the pupil reads.
     const jeu::Rectangle& place = jeu::dispositionDe(Controle::welcome).place;
     val s = fin["style"];
@@ -276,8 +293,15 @@ void FenetrePage::fermer() {
     bilan_.cacher();
     controles_.terminer(fin);
     images_.dessins()["style"].set("visibility", val("hidden"));
+    if (!rejouer.isNull()) {
+        rejouer.call<void>("focus");
+    }
 }
 
 void FenetrePage::montrerBilan(const jeu::Bilan& bilan) {
     bilan_.montrer(bilan);
+}
+
+void FenetrePage::retenirPressions(Controle bouton) {
+    relais_.retenirPressions(controles_.controle(bouton));
 }

@@ -63,6 +63,7 @@ public:
     void message(std::string_view texte) override;
     void fermer() override;
     void montrerBilan(const jeu::Bilan& bilan) override;
+    void retenirPressions(jeu::Controle bouton) override;
 
     // The line that names what the page's link said and the game did not
     // understand; nothing when it is empty.

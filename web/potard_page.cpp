@@ -92,6 +92,9 @@ void PotardPage::evenement(EvenementPage e, const val& detail) {
         pasDuDoigt();
         repetitionDoigt_ = relais_.plusTard(50, EvenementPage::repetitionDoigt);
         break;
+    case EvenementPage::doigtBouge:
+        suivreLeDoigt(detail);
+        break;
     default:
         break;
     }
@@ -145,7 +148,8 @@ void PotardPage::repeterLaPiste(int delai) {
 
 // Made only where the screen can be touched: with a mouse alone the window stays
 // as designed. Pressed, a button steps the slider as an arrow key does; held, it
-// steps again after 500 ms, then every 50 ms, as a press on the track pages.
+// steps again after 500 ms, then every 50 ms, as a press on the track pages,
+// while the finger stays on it.
 void PotardPage::faireLesBoutonsDuDoigt(bool visible) {
     if (!val::global("matchMedia")(val("(any-pointer: coarse)"))["matches"].as<bool>()) {
         return;
@@ -167,6 +171,7 @@ void PotardPage::faireLesBoutonsDuDoigt(bool visible) {
         s.set("display", visible ? val("") : val("none"));
         surface_.element().call<void>("appendChild", e);
         relais_.relayer(e, "pointerdown", EvenementPage::doigtAppui);
+        relais_.relayer(e, "pointermove", EvenementPage::doigtBouge);
         for (const char* fin : {"pointerup", "pointercancel", "lostpointercapture"}) {
             relais_.relayer(e, fin, EvenementPage::doigtLache);
         }
@@ -192,6 +197,27 @@ void PotardPage::appuiDuDoigt(const val& evenement) {
     pasTenu_ = std::stoi(bouton.call<std::string>("getAttribute", val("data-pas")));
     pasDuDoigt();
     repetitionDoigt_ = relais_.plusTard(500, EvenementPage::repetitionDoigt);
+}
+
+// Off its button, as on the desktop, a held finger steps no more; back on it, it
+// steps again at the pace of a held button. The button keeps the finger's moves
+// (capturer), wherever it goes.
+void PotardPage::suivreLeDoigt(const val& evenement) {
+    if (pasTenu_ == 0) {
+        return;
+    }
+    const val r = evenement["currentTarget"].call<val>("getBoundingClientRect");
+    const double x = evenement["clientX"].as<double>();
+    const double y = evenement["clientY"].as<double>();
+    const bool dessus = x >= r["left"].as<double>() && x < r["right"].as<double>() &&
+                        y >= r["top"].as<double>() && y < r["bottom"].as<double>();
+    const bool repete = !repetitionDoigt_.isUndefined();
+    if (dessus && !repete) {
+        repetitionDoigt_ = relais_.plusTard(50, EvenementPage::repetitionDoigt);
+    } else if (!dessus && repete) {
+        val::global("clearTimeout")(repetitionDoigt_);
+        repetitionDoigt_ = val::undefined();
+    }
 }
 
 // As an arrow key: one step, reported even at an end.

@@ -39,6 +39,7 @@ public:
 private:
     void appuiDuDoigt(const emscripten::val& evenement);
     void pasDuDoigt();
+    void suivreLeDoigt(const emscripten::val& evenement);
     void lacherLeDoigt();
     void montrerLaPosition();
     void signalerPotard();

@@ -8,12 +8,11 @@
 #include "cadrage.h"
 #include "element_controle.h"
 
-std::string premierEcran() {
-    std::string html = "<main id=\"jeu\" data-largeur=\"" +
-                       std::to_string(jeu::tailleDuDessin.largeur) + "\" data-hauteur=\"" +
-                       std::to_string(jeu::tailleDuDessin.hauteur) + "\" data-plancher=\"" +
-                       nombre(jeu::echelleMinimumDeLaPage) + "\">\n<h1 class=\"cache\">" +
-                       std::string(jeu::titreFenetre) + "</h1>\n<div id=\"surface\">\n";
+namespace {
+
+// The first screen's controls as the game would make them at start-up.
+template <typename Ecrire> std::string ecrireLesControles(Ecrire ecrire) {
+    std::string sortie;
     for (const jeu::Controle c : ordreDansLaSurface()) {
         const jeu::Disposition& d = jeu::dispositionDe(c);
         if (d.visibleAuDepart) {
@@ -27,9 +26,25 @@ std::string premierEcran() {
             if (c == focusAuDepart) {
                 e.attributs.emplace_back("autofocus", "");
             }
-            html += enHtml(e) + "\n";
+            sortie += ecrire(e) + "\n";
         }
     }
+    return sortie;
+}
+
+} // namespace
+
+std::string premierEcran() {
+    std::string html = "<main id=\"jeu\" data-largeur=\"" +
+                       std::to_string(jeu::tailleDuDessin.largeur) + "\" data-hauteur=\"" +
+                       std::to_string(jeu::tailleDuDessin.hauteur) + "\" data-plancher=\"" +
+                       nombre(jeu::echelleMinimumDeLaPage) + "\">\n<h1 class=\"cache\">" +
+                       std::string(jeu::titreFenetre) + "</h1>\n<div id=\"surface\">\n";
+    html += ecrireLesControles(enHtml);
     return html + "</div>\n<p id=\"avis\" class=\"avis\" hidden>" + std::string(avisTropPetit) +
            "</p>\n</main>";
+}
+
+std::string styleDuPremierEcran() {
+    return ecrireLesControles(enCss);
 }

@@ -14,3 +14,6 @@
 // small. The surface's size and the lowest scale travel as data attributes of
 // the landmark, for the inline script that fits it to the window.
 std::string premierEcran();
+// The places and sizes of those controls, as rules for the page's style sheet: the
+// page's policy allows no style attribute.
+std::string styleDuPremierEcran();

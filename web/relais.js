@@ -24,8 +24,11 @@ Module['relayer'] = function (cible, type, fenetre, code, touches) {
 // second of a double tap when it follows the last tap on a game button within the
 // usual double-tap interval. Either is a double press only where both presses fell
 // at one place: WebKit's automation counts two quick clicks anywhere as a double.
-// Space, Enter and a slower second press are presses. Returns what removes the
-// listener.
+// A slower second tap, the impatient pupil's, is no press either while its button
+// is held back (retenirPressions): for `attente` milliseconds after the game
+// brought the button to the pupil, no pointer's press on it counts, however far
+// from the first. Space and Enter (a click of detail 0) are always presses.
+// Returns what removes the listener.
 var intervalleDoubleTap = 500;
 var ecartDoublePression = 24;
 // The last press on the page and the one before, heard before any element may stop
@@ -33,7 +36,12 @@ var ecartDoublePression = 24;
 var appui = null;
 var appuiPrecedent = null;
 var dernierTap = -Infinity;
-Module['relayerBouton'] = function (cible, fenetre, code) {
+// Each held button and when the game brought it to the pupil (performance.now()).
+var retenus = new Map();
+Module['retenirPressions'] = function (bouton) {
+  retenus.set(bouton, performance.now());
+};
+Module['relayerBouton'] = function (cible, fenetre, code, attente) {
   if (!appui) {
     appui = { genre: '', temps: -Infinity, x: 0, y: 0 };
     document.addEventListener('pointerdown', function (e) {
@@ -57,8 +65,20 @@ Module['relayerBouton'] = function (cible, fenetre, code) {
     return appui.temps > precedent && appui.temps - precedent < intervalleDoubleTap &&
       auMemeEndroit();
   }
+  // The press is the pointer's going down, which the click follows at its release.
+  function retenu(evenement) {
+    if (evenement.detail < 1 || !retenus.has(cible)) {
+      return false;
+    }
+    var presse = appui.temps > -Infinity ? appui.temps : evenement.timeStamp;
+    if (presse - retenus.get(cible) < attente) {
+      return true;
+    }
+    retenus.delete(cible);
+    return false;
+  }
   function relais(evenement) {
-    if (!second(evenement) && !Module['boiteOuverte']) {
+    if (!second(evenement) && !retenu(evenement) && !Module['boiteOuverte']) {
       Module['_korvelaneEvenement'](fenetre, code, Emval.toHandle(evenement));
     }
   }
@@ -241,6 +261,12 @@ Module['installerBulles'] = function (document) {
   }, true);
   document.addEventListener('keydown', cacher, true);
   document.addEventListener('pointerdown', cacher, true);
+};
+
+// The farewell's button where the page has no browser controls to reload it with:
+// the page loaded afresh, a new game from the start.
+Module['recommencerAuClic'] = function (bouton) {
+  bouton.addEventListener('click', function () { location.reload(); });
 };
 
 // The presses that the first screen kept while the game's script loaded, played

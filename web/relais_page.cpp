@@ -5,6 +5,7 @@
 
 #include "relais_page.h"
 
+#include "attente.h"
 #include "touches_potard.h"
 
 #include <cstdint>
@@ -36,8 +37,13 @@ void Relais::relayer(const val& cible, const char* type, EvenementPage e) {
 }
 
 void Relais::relayerBouton(const val& cible, EvenementPage e) {
-    ecouteurs_.push_back(
-        val::module_property("relayerBouton")(cible, adresse_, static_cast<int>(e)));
+    ecouteurs_.push_back(val::module_property("relayerBouton")(
+        cible, adresse_, static_cast<int>(e),
+        static_cast<double>(jeu::attenteAvantPression.count())));
+}
+
+void Relais::retenirPressions(const val& bouton) const {
+    val::module_property("retenirPressions")(bouton);
 }
 
 // The slider's keys reach the window as their rank in touchesDuPotard, not as

@@ -27,6 +27,7 @@ enum class EvenementPage {
     doigtAppui,
     doigtLache,
     repetitionDoigt,
+    doigtBouge,
 };
 
 // Each listener and timer hands its event to the window whose address it was made
@@ -36,8 +37,11 @@ public:
     explicit Relais(const void* fenetre);
 
     void relayer(const emscripten::val& cible, const char* type, EvenementPage e);
-    // A game button's clicks, the second press of a double click or tap left out.
+    // A game button's clicks, the second press of a double click or tap left out,
+    // and a pointer's press while the button is held back.
     void relayerBouton(const emscripten::val& cible, EvenementPage e);
+    // For jeu::attenteAvantPression from now, a pointer's press on bouton is none.
+    void retenirPressions(const emscripten::val& bouton) const;
     void relayerLesTouches(const emscripten::val& cible, const char* type, EvenementPage e,
                            bool garder);
     void suivreLEcran();

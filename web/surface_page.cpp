@@ -58,12 +58,12 @@ void SurfacePage::retirer() {
 // accepts there. The window's own area, so that a pinch zooms into the game rather
 // than make it fit the pinched part; but while the pupil types, an on-screen
 // keyboard may cover half of a tablet: the game then fits what the keyboard leaves,
-// shrinking as far as it must rather than give way to the notice.
-SurfacePage::Aire SurfacePage::aireVisible(const val& rep) const {
+// shrinking as far as it must rather than give way to the notice (clavier).
+SurfacePage::Aire SurfacePage::aireVisible(bool clavier) const {
     const val racine = document_["documentElement"];
     Aire aire{racine["clientWidth"].as<double>(), racine["clientHeight"].as<double>(), 0, 0,
               jeu::echelleMinimumDeLaPage};
-    if (rep.isUndefined() || !rep.strictlyEquals(document_["activeElement"])) {
+    if (!clavier) {
         return aire;
     }
     aire.plancher = 0;
@@ -81,7 +81,13 @@ SurfacePage::Aire SurfacePage::aireVisible(const val& rep) const {
 // device pixel; the pictures are painted again only when their scale or the
 // density changed.
 std::optional<Grille> SurfacePage::recadrer(const val& rep) {
-    const Aire aire = aireVisible(rep);
+    // A wrong answer's box takes the focus from the answer box while the keyboard
+    // is still up, and the keyboard goes down behind the box: until the box goes,
+    // the game keeps fitting what the keyboard leaves, rather than flash the notice.
+    const bool repEnFocus = !rep.isUndefined() && rep.strictlyEquals(document_["activeElement"]);
+    const bool boite = val::module_property("boiteOuverte").strictlyEquals(val(true));
+    clavier_ = repEnFocus || (clavier_ && boite);
+    const Aire aire = aireVisible(clavier_);
     aire_ = {aire.x, aire.y, aire.largeur, aire.hauteur};
     const jeu::Cadrage k = jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher);
     const double densite = val::global("devicePixelRatio").as<double>();

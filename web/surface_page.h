@@ -43,7 +43,7 @@ private:
         double y;
         double plancher;
     };
-    Aire aireVisible(const emscripten::val& rep) const;
+    Aire aireVisible(bool clavier) const;
     void montrerLAvis(bool tropPetit);
     void placerLaSurface(double echelle, double gauche, double haut);
 
@@ -55,4 +55,6 @@ private:
     // the game shown and the notice hidden.
     jeu::Cadrage cadrage_{0, 0, 0, false};
     Zone aire_;
+    // The answer box had the focus, and an on-screen keyboard may still be up.
+    bool clavier_ = false;
 };

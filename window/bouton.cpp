@@ -1,16 +1,43 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's push button and its keys.
+// The game's push button, its keys and the presses it holds back.
 
 #include "bouton.h"
+
+#include "attente.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
+namespace {
+
+std::chrono::milliseconds horlogeDuSysteme() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+Bouton::Horloge& horloge() {
+    static Bouton::Horloge h = horlogeDuSysteme;
+    return h;
+}
+
+} // namespace
+
+void Bouton::remplacerHorloge(Horloge h) {
+    horloge() = h ? std::move(h) : Horloge(horlogeDuSysteme);
+}
+
 Bouton::Bouton(const QString& texte, QWidget* parent) : QPushButton(texte, parent) {
     setAutoDefault(false);
     setDefault(false);
+}
+
+void Bouton::retenir() {
+    retenuDepuis_ = horloge()();
+    retenu_ = true;
 }
 
 void Bouton::keyPressEvent(QKeyEvent* evenement) {
@@ -20,6 +47,18 @@ void Bouton::keyPressEvent(QKeyEvent* evenement) {
         return;
     }
     QPushButton::keyPressEvent(evenement);
+}
+
+void Bouton::mousePressEvent(QMouseEvent* evenement) {
+    // A finger's or a pen's press comes here too, as the mouse's that Qt makes of it.
+    // Held back, the button never goes down, so its release clicks nothing.
+    if (retenu_ && evenement->button() == Qt::LeftButton &&
+        jeu::pressionRetenue(horloge()() - retenuDepuis_)) {
+        evenement->accept();
+        return;
+    }
+    retenu_ = false;
+    QPushButton::mousePressEvent(evenement);
 }
 
 void Bouton::mouseDoubleClickEvent(QMouseEvent* evenement) {

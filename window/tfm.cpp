@@ -387,3 +387,7 @@ void Tfm::message(std::string_view texte) {
 void Tfm::fermer() {
     close();
 }
+
+void Tfm::retenirPressions(Controle bouton) {
+    static_cast<Bouton*>(controle(bouton))->retenir();
+}

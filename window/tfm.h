@@ -107,6 +107,7 @@ public:
     int positionJarre() const override;
     void message(std::string_view texte) override;
     void fermer() override;
+    void retenirPressions(jeu::Controle bouton) override;
 
 protected:
     bool event(QEvent* evenement) override;

@@ -237,6 +237,49 @@ TEST_F(Partie, uneDeuxiemeSerieRepartDeZeroAvecUnNouveauTirage) {
     EXPECT_NE(premiere, deuxieme);
 }
 
+// The window is told to hold back a pointer's presses on "Valider" as each question
+// is posed, and on "OK" as each correction is shown, once its box is dismissed;
+// never for a question that no one will see.
+TEST_F(Partie, chaqueQuestionPoseeEtChaqueCorrectionMontreeRetiennentLeurBouton) {
+    using R = FenetreMemoire::Retenue;
+    const auto valid = [](std::size_t messages) { return R{Controle::valid, true, messages}; };
+    const auto ok = [](std::size_t messages) { return R{Controle::ok, true, messages}; };
+    struct Cas {
+        std::vector<bool> justes;
+        std::vector<R> retenues;
+    };
+    std::vector<R> apresUneErreur{valid(0), ok(1)};
+    apresUneErreur.insert(apresUneErreur.end(), 9, valid(1));
+    apresUneErreur.push_back(ok(2));
+    const std::vector<Cas> cas{
+        {std::vector<bool>(10, true), std::vector<R>(10, valid(0))},
+        {{false, true, true, true, true, true, true, true, true, false}, apresUneErreur},
+    };
+    commencer(5);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::PrintToString(c.justes));
+        const std::size_t avant = fm_.retenues().size();
+        const std::size_t messages = fm_.messages().size();
+        jouerSerie(c.justes);
+        std::vector<R> vues(fm_.retenues().begin() + static_cast<std::ptrdiff_t>(avant),
+                            fm_.retenues().end());
+        for (R& r : vues) {
+            r.messagesAvant -= messages;
+        }
+        EXPECT_EQ(vues, c.retenues);
+        EXPECT_EQ(visibles(), reposApresSerie);
+    }
+}
+
+TEST_F(Partie, unPlacementImprecisNeRetientRien) {
+    commencer(graineOu([](const jeu::Serie& s) { return s[1].aPlacer; }));
+    jeu_.departClick();
+    ASSERT_EQ(fm_.retenues().size(), 1U);
+    jeu_.validClick();
+    EXPECT_EQ(fm_.messages().size(), 1U);
+    EXPECT_EQ(fm_.retenues().size(), 1U);
+}
+
 TEST_F(Partie, quitterFermeLaFenetreAToutMoment) {
     commencer(3);
     jeu_.departClick();

@@ -30,6 +30,7 @@ std::string baliseDe(const std::string& html, std::string_view id) {
 
 TEST(PremierEcran, holdsTheControlsShownAtStartUpAndNoOther) {
     const std::string html = premierEcran();
+    const std::string style = styleDuPremierEcran();
     for (const jeu::Disposition& d : jeu::disposition) {
         const std::string id(jeu::nomControle(d.controle));
         const std::string balise = baliseDe(html, id);
@@ -39,12 +40,15 @@ TEST(PremierEcran, holdsTheControlsShownAtStartUpAndNoOther) {
             continue;
         }
         ASSERT_NE(balise, "");
-        EXPECT_NE(balise.find("left: " + std::to_string(d.place.gauche) +
-                              "px; top: " + std::to_string(d.place.haut) + "px;"),
+        EXPECT_NE(style.find("#" + id + " { left: " + std::to_string(d.place.gauche) +
+                             "px; top: " + std::to_string(d.place.haut) + "px;"),
                   std::string::npos);
-        EXPECT_EQ(balise.find("display"), std::string::npos);
         EXPECT_NE(html.find(balise + std::string(d.texte) + "</"), std::string::npos);
     }
+    // The page's policy refuses style attributes: every place is in the style sheet.
+    EXPECT_EQ(html.find("style"), std::string::npos);
+    EXPECT_EQ(style.find("display"), std::string::npos);
+    EXPECT_EQ(style.find('<'), std::string::npos);
 }
 
 TEST(PremierEcran, inTheSurfaceOrderWithinTheMainLandmark) {
@@ -106,63 +110,69 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasElement {
     Controle controle;
     EtatDesControles etat;
-    std::string attendu;
+    std::string html;
+    std::string css;
 };
 
 class ElementDe : public testing::TestWithParam<CasElement> {};
 
 TEST_P(ElementDe, writesTheControlAsTheGameMakesIt) {
     const CasElement& c = GetParam();
-    EXPECT_EQ(enHtml(elementDe(jeu::dispositionDe(c.controle), c.etat)), c.attendu);
+    const ElementDeControle e = elementDe(jeu::dispositionDe(c.controle), c.etat);
+    EXPECT_EQ(enHtml(e), c.html);
+    EXPECT_EQ(enCss(e), c.css);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ParGenre, ElementDe,
     testing::Values(
-        CasElement{Controle::potard,
-                   {.gauche = 72, .visible = false, .potard = 451},
-                   "<input id=\"potard\" type=\"range\" min=\"0\" max=\"900\" step=\"1\" "
-                   "value=\"451\" aria-label=\"Position du point A\" data-bulle=\"Vous pouvez "
-                   "déplacer le curseur avec la souris (maintenez le clic gauche) ou avec les "
-                   "touches CTRL flèches droites et gauches.\" style=\"left: 72px; top: 400px; "
-                   "width: 913px; height: 24px; display: none;\">"},
+        CasElement{
+            Controle::potard,
+            {.gauche = 72, .visible = false, .potard = 451},
+            "<input id=\"potard\" type=\"range\" min=\"0\" max=\"900\" step=\"1\" "
+            "value=\"451\" aria-label=\"Position du point A\" data-bulle=\"Vous pouvez "
+            "déplacer le curseur avec la souris (maintenez le clic gauche) ou avec les "
+            "touches CTRL flèches droites et gauches.\">",
+            "#potard { left: 72px; top: 400px; width: 913px; height: 24px; display: none; }"},
         CasElement{Controle::preciz,
                    {.gauche = 528, .visible = true, .disque = jeu::vert},
                    "<div id=\"preciz\" class=\"disque\" role=\"img\" aria-label=\"Précision : "
                    "assez précis\" "
-                   "data-bulle=\"Quand le disque est vert, vous pouvez valider votre réponse\" "
-                   "style=\"left: 528px; top: 428px; width: 25px; height: 25px; "
-                   "background-color: rgb(0, 255, 0);\"></div>"},
+                   "data-bulle=\"Quand le disque est vert, vous pouvez valider votre réponse\">"
+                   "</div>",
+                   "#preciz { left: 528px; top: 428px; width: 25px; height: 25px; "
+                   "background-color: rgb(0, 255, 0); }"},
         CasElement{Controle::jarre,
                    {.gauche = 736, .visible = true, .jarre = 3},
                    "<div id=\"jarre\" class=\"jarre\" role=\"progressbar\" aria-valuemin=\"0\" "
-                   "aria-valuemax=\"10\" aria-valuenow=\"3\" aria-label=\"Votre score\" "
-                   "style=\"left: 736px; top: 120px; width: 153px; height: 169px;\"><div "
-                   "style=\"height: 30%\"></div></div>"},
+                   "aria-valuemax=\"10\" aria-valuenow=\"3\" aria-label=\"Votre score\"><div>"
+                   "</div></div>",
+                   "#jarre { left: 736px; top: 120px; width: 153px; height: 169px; }\n"
+                   "#jarre > div { height: 30%; }"},
         CasElement{Controle::consigne,
                    {.gauche = 56, .visible = true},
-                   "<span id=\"consigne\" class=\"etiquette\" style=\"left: 56px; top: 232px;\">"
-                   "Placez le point A de façon à ce que son abscisse soit :</span>"},
+                   "<span id=\"consigne\" class=\"etiquette\">"
+                   "Placez le point A de façon à ce que son abscisse soit :</span>",
+                   "#consigne { left: 56px; top: 232px; }"},
         // Its rows meet the disc's.
         CasElement{Controle::Label1,
                    {.gauche = 440, .visible = true},
-                   "<span id=\"Label1\" class=\"etiquette opaque\" style=\"left: 440px; top: "
-                   "428px;\">Précision </span>"},
+                   "<span id=\"Label1\" class=\"etiquette opaque\">Précision </span>",
+                   "#Label1 { left: 440px; top: 428px; }"},
         CasElement{Controle::rep,
                    {.gauche = 456, .visible = false},
                    "<input id=\"rep\" type=\"text\" autocomplete=\"off\" spellcheck=\"false\" "
                    "autocapitalize=\"off\" autocorrect=\"off\" aria-label=\"Abscisse du point "
-                   "A\" style=\"left: 456px; top: 224px; width: 73px; height: 31px; display: "
-                   "none;\">"},
+                   "A\">",
+                   "#rep { left: 456px; top: 224px; width: 73px; height: 31px; display: none; }"},
         CasElement{Controle::pt,
                    {.gauche = 502, .visible = true},
-                   "<div id=\"pt\" class=\"image\" role=\"img\" aria-label=\"Point A\" "
-                   "style=\"left: 502px; top: 343px; width: 25px; height: 57px;\"></div>"}));
+                   "<div id=\"pt\" class=\"image\" role=\"img\" aria-label=\"Point A\"></div>",
+                   "#pt { left: 502px; top: 343px; width: 25px; height: 57px; }"}));
 
 TEST(EnHtml, escapesTextsAndAttributes) {
     const ElementDeControle e{"span", {{"id", "a\"b"}}, {{"left", "1px"}}, "x < y & z > t", -1};
-    EXPECT_EQ(enHtml(e),
-              "<span id=\"a&quot;b\" style=\"left: 1px;\">x &lt; y &amp; z &gt; t</span>");
+    EXPECT_EQ(enHtml(e), "<span id=\"a&quot;b\">x &lt; y &amp; z &gt; t</span>");
 }
 
 } // namespace

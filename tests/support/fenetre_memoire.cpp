@@ -84,6 +84,10 @@ void FenetreMemoire::montrerBilan(const jeu::Bilan& bilan) {
     bilans_.push_back({bilan, messages_.size(), visible(Controle::depart)});
 }
 
+void FenetreMemoire::retenirPressions(Controle bouton) {
+    retenues_.push_back({bouton, visible(bouton), messages_.size()});
+}
+
 bool FenetreMemoire::visible(Controle c) const {
     return visibles_[indice(c)];
 }

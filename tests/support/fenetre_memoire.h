@@ -36,6 +36,7 @@ public:
     void message(std::string_view texte) override;
     void fermer() override;
     void montrerBilan(const jeu::Bilan& bilan) override;
+    void retenirPressions(jeu::Controle bouton) override;
 
     // What the pupil sees and does.
     bool visible(jeu::Controle c) const;
@@ -50,6 +51,15 @@ public:
         bool departVisible;
     };
     const std::vector<BilanMontre>& bilans() const { return bilans_; }
+    // Each button whose presses the game held back, with what the pupil saw then:
+    // the button shown, and how many messages had come before.
+    struct Retenue {
+        jeu::Controle bouton;
+        bool boutonVisible;
+        std::size_t messagesAvant;
+        bool operator==(const Retenue&) const = default;
+    };
+    const std::vector<Retenue>& retenues() const { return retenues_; }
     void taper(std::string texte);
     // A move by the pupil fires the change event even where the position stays.
     void bougerPotard(int position);
@@ -64,4 +74,5 @@ private:
     std::vector<std::string> messages_;
     bool fermee_ = false;
     std::vector<BilanMontre> bilans_;
+    std::vector<Retenue> retenues_;
 };

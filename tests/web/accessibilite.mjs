@@ -8,8 +8,8 @@
 //   node accessibilite.mjs chromium|firefox build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { adresse, lancer } from './navigateur.mjs';
-import { attendreEtat, textes, vueDuDessin } from './page_jeu.mjs';
+import { adresse, injecter, lancer } from './navigateur.mjs';
+import { attendreEtat, lire, textes, vueDuDessin } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
 const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -18,7 +18,7 @@ const page = await navigateur.newPage();
 await page.setViewport(vueDuDessin);
 
 async function violations(ou) {
-  await page.addScriptTag({ path: axe });
+  await injecter(page, axe);
   const v = await page.evaluate(async () => (await window.axe.run(document)).violations
     .map((r) => `${r.id} (${r.impact}): ${r.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   assert.deepEqual(v, [], `${nom}, ${ou}: axe-core's violations`);
@@ -45,6 +45,7 @@ try {
   await question(textes.placer);
   await violations('a question to place');
   // Point A left at the line's start is never precise enough.
+  await lire();
   await page.click('#valid');
   await attendreEtat(page, (e) => e.boite !== null, 'a box');
   await violations('a message box up');
@@ -54,10 +55,12 @@ try {
   await page.keyboard.press('Enter');
   for (let n = 1; n <= 10; ++n) {
     await attendreEtat(page, (e) => e.visibles.includes('valid') && e.boite === null, `question ${n}`);
+    await lire();
     await page.click('#valid');
     await attendreEtat(page, (e) => e.boite !== null, 'the correction');
     await page.keyboard.press('Enter');
     await attendreEtat(page, (e) => e.visibles.includes('ok') && !e.occupe, 'the correction');
+    await lire();
     await page.click('#ok');
   }
   await attendreEtat(page, (e) => e.boite?.texte === textes.fin(0), 'the score');

@@ -26,8 +26,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { adresse, lancer } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, etat, placerALaSouris, positionDe, reperesDuTexte, textes, texteDesReperes, texteValeur,
-  vueDuDessin,
+  attendreEtat, etat, lire, placerALaSouris, positionDe, reperesDuTexte, textes, texteDesReperes,
+  texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -88,17 +88,16 @@ async function repondre(page, n, ecrire) {
     await page.keyboard.type(reponse);
     assert.equal((await etat(page)).rep, reponse);
   }
+  await lire();
   await page.click('#valid');
   const juste = !q.placer && lectureJuste(reponse, q.v);
   if (!juste) {
     await fermerLaBoite(page, textes.faux);
     await attendreEtat(page, (x) => x.visibles.includes('ok'), 'the correction');
-    // Read, as a pupil reads it: "OK" stands where "Valider" was pressed, and a press
-    // there at once would be the second of a double press; so would "Valider" at once
-    // after "OK", before the next question is read.
-    await attendre(700);
+    // Read, as a pupil reads it: a press on "OK" in the second after the correction
+    // was shown is none.
+    await lire();
     await page.click('#ok');
-    await attendre(700);
   }
   return { ...q, ligne: [String(n), q.placer ? 'placer' : 'lire', texteValeur(q.v), reponse, juste ? 'Juste' : 'Faux'] };
 }
@@ -424,6 +423,7 @@ async function serieGraduee(graduation, decimales, vue) {
       await page.click('#rep');
       await page.keyboard.type(reponse);
     }
+    await lire();
     await page.click('#valid');
     if (!juste) {
       await fermerLaBoite(page, textes.faux);
@@ -433,9 +433,8 @@ async function serieGraduee(graduation, decimales, vue) {
       } else {
         assert.equal(c.gauchePt2, 20 * (v - origine) + 502, 'the right place marker');
       }
-      await attendre(700);
+      await lire();
       await page.click('#ok');
-      await attendre(700);
     }
     jouees.push({ ligne: [String(n), e.consigne === textes.placer ? 'placer' : 'lire', texteDesReperes(v, decimales), reponse, juste ? 'Juste' : 'Faux'] });
   }

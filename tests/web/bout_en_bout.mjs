@@ -10,8 +10,8 @@
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, copierPage, vueDuDessin, etat, gaucheSurValeur, placerALaSouris, pointDuPotard, positionDe,
-  rouge, textes, texteValeur, vert,
+  attendre, attendreEtat, copierPage, vueDuDessin, etat, gaucheSurValeur, lire, placerALaSouris, pointDuPotard,
+  positionDe, rouge, textes, texteValeur, vert,
 } from './page_jeu.mjs';
 
 const [nom, index, ecran] = process.argv.slice(2);
@@ -94,6 +94,7 @@ async function serieALaSouris(page, titre) {
       assert.ok(e.visibles.includes('potard') && e.visibles.includes('preciz'));
       if (maniere === 2) {
         await placerALaSouris(page, positionDe(q.v) + 7);
+        await lire();
         await page.click('#valid');
         await boite(page, textes.imprecis, titre, fermer);
         assert.equal((await etat(page)).jarre, score, 'an imprecise answer is not judged');
@@ -105,6 +106,9 @@ async function serieALaSouris(page, titre) {
       await page.click('#rep');
       await page.keyboard.type(maniere === 1 ? texteValeur(q.v) + '5' : texteValeur(q.v));
     }
+    // Read, as a pupil reads it: a press on "Valider" or "OK" in the second after
+    // the game brought it is none.
+    await lire();
     await page.click('#valid');
     if (maniere === 1) {
       await boite(page, textes.faux, titre, fermer);
@@ -117,9 +121,7 @@ async function serieALaSouris(page, titre) {
         assert.equal(c.consigne, textes.correction);
         assert.equal(c.rep, texteValeur(q.v));
       }
-      // The correction read, as a pupil reads it: "OK" stands where "Valider" was
-      // pressed, and a press there at once would be the second of a double press.
-      await attendre(700);
+      await lire();
       await page.click('#ok');
     } else {
       ++score;
@@ -241,22 +243,24 @@ try {
   const dossier = await ouvrir(copierPage(index, 'korvelane', 'index.html'));
   await dossier.click('#depart');
   await attendreEtat(dossier, (x) => !x.visibles.includes('depart'), 'the first question');
+  await lire();
   await dossier.click('#valid');
   e = await attendreEtat(dossier, (x) => x.boite !== null, 'a box');
   assert.equal(e.boite.titre, 'korvelane');
   await dossier.keyboard.press('Escape');
 
   // A double press on "Valider" after a right answer, or on the correction's "OK",
-  // is one press: the next question is posed and left for the pupil. A slow second
-  // press is a press, and judges the question nobody answered.
-  const lire = await pageQuiCommencePar(textes.lire);
+  // is one press: the next question is posed and left for the pupil. A second
+  // press once the new question has been up a second is a press, and judges the
+  // question nobody answered (attente.mjs has the presses in between).
+  const lienLire = await pageQuiCommencePar(textes.lire);
   const double = { count: 2, clickCount: 2 };
   const doubles = [
     ['a double click on "Valider"', false, (p) => p.click('#valid', double)],
     ['a double click on "OK"', true, (p) => p.click('#ok', double)],
     ['two slow presses on "Valider"', false, async (p) => {
       await p.click('#valid');
-      await attendre(1000);
+      await lire();
       await p.click('#valid');
     }],
   ];
@@ -271,15 +275,17 @@ try {
     }]);
   }
   for (const [quoi, corriger, presser] of doubles) {
-    const p = await ouvrir(index, lire);
+    const p = await ouvrir(index, lienLire);
     await p.click('#depart');
     e = await attendreEtat(p, (x) => x.consigne === textes.lire, 'the first question');
     await p.click('#rep');
     await p.keyboard.type(corriger ? '?' : texteValeur(question(e).v));
+    await lire();
     if (corriger) {
       await p.click('#valid');
       await boite(p, textes.faux, 'korvelane', () => p.click('dialog[open] button'));
       await attendreEtat(p, (x) => x.visibles.includes('ok'), 'the correction');
+      await lire();
     }
     await presser(p);
     const lente = quoi.includes('slow');

@@ -5,13 +5,14 @@
 // laptop, the design's size and a tablet in portrait, its band exact to the device
 // pixel at each scale and density; a phone's notice, and the game back in the same
 // state on a larger screen; a read question with the screen's lower part taken by
-// a keyboard; twenty changes of size and density, one repaint each; and, where the
-// screen is touched, a place question answered with the finger alone.
+// a keyboard, and a wrong answer's box while the keyboard goes down; twenty changes
+// of size and density, one repaint each; and, where the screen is touched, a place
+// question answered with the finger alone, and a step button that the finger slides off.
 //   node ecrans.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, compterLesRemplissages, controles, etat, grilleDeLaPage, largeurDesToiles, positionDe, textes,
+  attendre, attendreEtat, compterLesRemplissages, controles, etat, grilleDeLaPage, largeurDesToiles, lire, positionDe, textes,
   texteValeur, vueDuDessin,
 } from './page_jeu.mjs';
 import { lirePng } from './png.mjs';
@@ -247,6 +248,7 @@ async function clavierALEcran() {
     const r = document.getElementById('valid').getBoundingClientRect();
     return [r.left + r.width / 2, r.top + r.height / 2];
   });
+  await lire();
   await page.mouse.move(...valid);
   await page.mouse.down();
   await attendre(100);
@@ -254,6 +256,71 @@ async function clavierALEcran() {
   await attendreEtat(page, (x) => x.jarre === 1, 'the answer judged right');
   await page.close();
   console.log(`${nom}: a read question answered with the keyboard over the lower half of the screen`);
+}
+
+// A wrong answer typed over the keyboard: its box takes the focus from the answer
+// box while the keyboard is up, and the keyboard goes down behind the box; the
+// notice never shows meanwhile. With no box, the same small screen still gives it.
+async function clavierSousUneBoite() {
+  const page = await premiereQuestion(false);
+  await taille(page, 1024, 768);
+  await page.click('#rep');
+  await taille(page, 1024, 418);
+  await page.keyboard.type('?');
+  await page.evaluate(() => {
+    const avis = document.getElementById('avis');
+    window.avisMontres = 0;
+    new MutationObserver(() => { if (!avis.hidden) ++window.avisMontres; }).observe(avis, { attributes: true });
+  });
+  await lire();
+  await page.click('#valid');
+  await attendreEtat(page, (x) => x.boite?.texte === textes.faux, 'the box "Non, regardez..."');
+  for (const hauteur of [418, 520, 768]) {
+    await page.setViewport({ width: 1024, height: hauteur });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const c = await cadre(page);
+    assert.ok(c.visible && c.avis === null, `the notice behind the box at a height of ${hauteur}`);
+  }
+  await page.keyboard.press('Enter');
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe && x.visibles.includes('ok'), 'the correction');
+  const c = await taille(page, 1024, 768);
+  assert.ok(Math.abs(c.echelle - echelleAttendue(1024, 768)) < 1e-5, `the game at ${c.echelle} once the box has gone`);
+  assert.equal(await page.evaluate(() => window.avisMontres), 0, 'the notice shown for a moment');
+  const petit = await taille(page, 1024, 418);
+  assert.ok(petit.avis !== null, 'no notice on a screen too small, with no box and no keyboard');
+  await page.close();
+  console.log(`${nom}: a wrong answer's box over the keyboard going down, and no notice`);
+}
+
+// A step button held by a finger that slides off it: it stops stepping, and steps
+// again when the finger comes back, as a held button does on the desktop.
+async function doigtQuiSort() {
+  const page = await premiereQuestion(true, { hasTouch: true });
+  await taille(page, 1024, 768, 1, { hasTouch: true });
+  const b = await page.evaluate(() => {
+    const r = document.querySelector('.doigt[data-pas="1"]').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2, hauteur: r.height };
+  });
+  const position = async () => (await etat(page)).position;
+  const doigt = page.touchscreen;
+  await doigt.touchStart(b.x, b.y);
+  await attendre(1000);
+  const tenu = await position();
+  assert.ok(tenu > 2, `held a second, the button stepped to ${tenu}`);
+  await doigt.touchMove(b.x, b.y - 2 * b.hauteur);
+  const dehors = await position();
+  await attendre(600);
+  assert.equal(await position(), dehors, 'the button steps on with the finger off it');
+  await doigt.touchMove(b.x, b.y);
+  await attendre(500);
+  const revenu = await position();
+  assert.ok(revenu > dehors, 'the finger back on the button, it steps no more');
+  await doigt.touchEnd();
+  const lache = await position();
+  await attendre(300);
+  assert.equal(await position(), lache, 'the button steps on after the finger left the screen');
+  await page.close();
+  console.log(`${nom}: a held step button stops when the finger slides off it, at ${dehors}, and goes on when it comes back`);
 }
 
 // Twenty changes of size or density in a row: one repaint each.
@@ -334,6 +401,7 @@ async function auDoigt() {
     const r = document.getElementById('valid').getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   });
+  await lire();
   await page.touchscreen.tap(valider.x, valider.y);
   await attendreEtat(page, (x) => x.jarre === 1, 'the answer judged right');
   await page.close();
@@ -349,10 +417,12 @@ try {
   if (nom === 'firefox') await zoomsDeFirefox();
   await telephone();
   await clavierALEcran();
+  await clavierSousUneBoite();
   await vingtChangements();
   // Only Chromium's protocol emulates a touch screen.
   if (nom === 'chromium') {
     await auDoigt();
+    await doigtQuiSort();
     await noticeSurUnTelephone();
   }
   await navigateur.close();

@@ -5,9 +5,10 @@
 // worker, no manifest, no error, and its versioned script loads. Served by a web
 // space, the service worker takes the page at its first visit and keeps the
 // folder's own files and nothing else, the teacher's page among them; with the
-// network cut, the server stopped or hanging, the next visit shows the idle screen
-// and a whole question plays, and the teacher's page shows its QR code; a new
-// build served is the page shown at the very next visit, with its own script, and
+// network cut, the server stopped, hanging or answering with its own error (503),
+// the next visit shows the idle screen and a whole question plays, and the
+// teacher's page shows its QR code; a new build served is the page shown at the
+// very next visit, with its own script, the teacher's page fresh from it too, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
 // that the web space sends elsewhere leaves the worker with nothing kept.
@@ -18,7 +19,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, wri
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
-import { attendre, attendreEtat, etat, positionDe, texteValeur, textes } from './page_jeu.mjs';
+import { attendre, attendreEtat, etat, lire, positionDe, texteValeur, textes } from './page_jeu.mjs';
 import { servir } from './serveur.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -52,14 +53,20 @@ async function site(racine) {
 }
 
 // The same folder as another build: another version, in the page and in its
-// worker alike.
+// worker alike, and the page's policy naming its inline scripts as they now read,
+// as the build would write it.
+const empreintes = (html) => [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]
+  .map((m) => `'sha256-${createHash('sha256').update(m[1], 'utf8').digest('base64')}'`);
 function autreBuild(jeu) {
   const ancienne = versionDe(jeu);
   const nouvelle = createHash('sha256').update(ancienne).digest('hex').slice(0, ancienne.length);
   for (const fichier of ['index.html', travailleur]) {
     const texte = readFileSync(join(jeu, fichier), 'utf8');
     assert.ok(texte.includes(ancienne), `${fichier} names its version`);
-    writeFileSync(join(jeu, fichier), texte.replaceAll(ancienne, nouvelle));
+    let nouveau = texte.replaceAll(ancienne, nouvelle);
+    const avant = empreintes(texte);
+    empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+    writeFileSync(join(jeu, fichier), nouveau);
   }
   return nouvelle;
 }
@@ -151,6 +158,7 @@ async function jouerUneQuestion(page) {
     await page.click('#rep');
     await page.keyboard.type(texteValeur((e.gauchePt - 502) / 20));
   }
+  await lire();
   await page.click('#valid');
   await attendreEtat(page, (x) => x.jarre === 1 && x.boite === null, 'the answer judged right');
 }
@@ -219,11 +227,14 @@ async function ceQueGardeLeTravailleur() {
 
 // Each way the network goes, and what of the game's folder may still reach the
 // server: the next visit is served by the worker, and plays.
-const pageEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`];
+// The pages, the game's and the teacher's, are asked of the network first.
+const pagesEtTravailleur = ['/korvelane/', `/korvelane/${travailleur}`, '/korvelane/enseignant.html'];
 const coupures = {
   'the server stopped': { couper: (s) => s.fermer(), atteintes: [] },
-  // The page after the worker's wait for a network that does not answer.
-  'the server hanging': { couper: (s) => s.suspendre(), atteintes: pageEtTravailleur },
+  // The pages after the worker's wait for a network that does not answer.
+  'the server hanging': { couper: (s) => s.suspendre(), atteintes: pagesEtTravailleur },
+  // The web space's error page is not the game.
+  'the server failing': { couper: (s) => s.tomberEnPanne(), atteintes: pagesEtTravailleur },
 };
 if (nom === 'chromium') {
   // DevTools' own offline mode, in the page's tab and in its worker.
@@ -280,6 +291,10 @@ async function nouveauBuild() {
   await attendreLesCaches(page, { [nomDuCache(base, v)]: gardes(base, v) }, 'the new cache alone');
   assert.equal(await page.evaluate(() => navigator.serviceWorker.controller.scriptURL), base + travailleur);
   assert.deepEqual(s.demandes.slice(avant).filter((d) => d === '/korvelane/'), ['/korvelane/'], 'no page loaded again');
+  const avantEnseignant = s.demandes.length;
+  await ouvrirEnseignant(base);
+  assert.ok(s.demandes.slice(avantEnseignant).includes('/korvelane/enseignant.html'),
+    'the teacher\'s page from the network');
   const apres = await etat(premiere);
   assert.deepEqual([apres.consigne, apres.absc, apres.gauchePt, apres.visibles.sort()],
     [enCours.consigne, enCours.absc, enCours.gauchePt, enCours.visibles.sort()], 'the series goes on');

@@ -6,7 +6,7 @@
 // nothing is downloaded.
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -38,6 +38,13 @@ export async function lancer(nom = 'chromium', { densite = 1, preferences = {} }
     rmSync(profil, { recursive: true, force: true });
   };
   return navigateur;
+}
+
+// A script of the tests' own, run in the page as a whole: the page's policy
+// refuses any script element that is not its own, but not what the browser's
+// protocol runs.
+export function injecter(page, chemin) {
+  return page.evaluate(`(() => {\n${readFileSync(chemin, 'utf8')}\n})()`);
 }
 
 export function adresse(fichier, recherche = '') {

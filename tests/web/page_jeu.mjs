@@ -116,6 +116,10 @@ export function attendre(ms) {
   return new Promise((r) => setTimeout(r, ms));
 }
 
+// A pupil reads the question, or the correction, before pressing: a pointer's
+// press on "Valider" or "OK" in the second after the game brought it is none.
+export const lire = () => attendre(1200);
+
 // Waits until the page shows what the predicate wants, or fails after a while.
 export async function attendreEtat(page, predicat, quoi, delai = 5000) {
   const fin = Date.now() + delai;

@@ -15,7 +15,7 @@
 //                    [--navigateur chromium|firefox|webkit]
 import { dirname, basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lancer, adresse } from './navigateur.mjs';
+import { lancer, adresse, injecter } from './navigateur.mjs';
 
 const args = process.argv.slice(2);
 const option = (nom, defaut) => (args.includes(nom) ? Number(args[args.indexOf(nom) + 1]) : defaut);
@@ -91,7 +91,7 @@ class Pupille {
     await page.goto('about:blank');
     await page.goto(adresse(index, lien(this.graine, this.reglages)));
     await page.waitForFunction(() => window.Module?.calledRun && document.activeElement?.id === 'depart');
-    await page.addScriptTag({ path: script });
+    await injecter(page, script);
     verifie(await page.evaluate((r) => pupille.demarrer(r), this.reprise));
   }
 

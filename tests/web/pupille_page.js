@@ -70,7 +70,7 @@ window.pupille = (() => {
   // The events that reach the game through the page's relay, by the order of the
   // window's EvenementPage: the four buttons, then the slider's.
   const boutonsDuRelais = ['depart', 'valid', 'ok', 'quit'];
-  const evenementsDuRelais = [...boutonsDuRelais, 'saisie', 'touche', 'toucheLevee', 'appui', 'bouge', 'lache', 'repetition', 'ecran', 'clavier', 'doigt', 'doigtLache', 'repetitionDoigt'];
+  const evenementsDuRelais = [...boutonsDuRelais, 'saisie', 'touche', 'toucheLevee', 'appui', 'bouge', 'lache', 'repetition', 'ecran', 'clavier', 'doigt', 'doigtLache', 'repetitionDoigt', 'doigtBouge'];
 
   let s = 0;
   let n = 0;

@@ -7,7 +7,8 @@
 //   "Valider" at a correction, "OK" at the next question, the end of a series);
 // - density changes, one repaint each however many, at any value, and one made
 //   while a box is up redrawn when it closes;
-// - the farewell line after "Quitter", read back as written, where the welcome stood;
+// - the farewell line after "Quitter", read back as written, where the welcome stood,
+//   and with no browser controls to reload with, its button that starts afresh;
 // - a drag across point A or a double click on a label selects no text.
 //   node regles_page.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
@@ -166,6 +167,35 @@ async function adieux() {
   await page.close();
 }
 
+// Full screen, as from a home screen, with no browser controls to reload with (the
+// page asked for it, which only Chromium and Firefox let a test do): the farewell
+// line carries a button, focused, that starts a new game, by a click or by Enter.
+async function adieuxSansNavigateur() {
+  for (const [maniere, appuyer] of [['a click', (p) => p.click('.fin button')], ['Enter', (p) => touche(p, 'Enter')]]) {
+    const page = await navigateur.newPage();
+    await page.setViewport(vueDuDessin);
+    await page.goto('about:blank');
+    await page.goto(adresse(index));
+    await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
+    const plein = await page.evaluate(async () => {
+      await document.documentElement.requestFullscreen();
+      return matchMedia('(display-mode: fullscreen)').matches;
+    });
+    assert.ok(plein, 'the page full screen');
+    await page.click('#quit');
+    const fin = await page.evaluate(() => {
+      const p = document.querySelector('#surface .fin');
+      const b = p.querySelector('button');
+      return { texte: p.textContent, bouton: b?.textContent, focus: document.activeElement === b };
+    });
+    assert.deepEqual(fin, { texte: 'La partie est terminée. Rejouer', bouton: 'Rejouer', focus: true }, maniere);
+    await appuyer(page);
+    const e = await attendreEtat(page, (x) => x.pret && !x.termine && x.visibles.includes('depart'), `${maniere}: a new game`);
+    assert.deepEqual(e.visibles.sort(), ['depart', 'quit', 'welcome'], maniere);
+    await page.close();
+  }
+}
+
 // Dragging across point A, or a double click on the value to place, leaves the
 // page with no selected text; the answer box's own text stays selectable.
 async function selection() {
@@ -211,6 +241,10 @@ try {
   }
   await adieux();
   console.log(`${nom}: the farewell line as written, where the welcome stood`);
+  if (nom !== 'webkit') {
+    await adieuxSansNavigateur();
+    console.log(`${nom}: with no browser controls, the farewell line's button starts a new game`);
+  }
   await selection();
   console.log(`${nom}: no text selected by a drag or a double click`);
   await navigateur.close();

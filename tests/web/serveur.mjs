@@ -6,7 +6,7 @@
 // asked for noted. The game's script can be held back on request until the test
 // lets it go; the web space can be told to serve another folder, to send an
 // address elsewhere, to hang without answering (a Wi-Fi that has lost its way),
-// or to stop. Each file is to be checked again at each use (no-cache), or, as by
+// to answer every request with its own error (503), or to stop. Each file is to be checked again at each use (no-cache), or, as by
 // a plain static web space (statique), gives only its date, from which a browser
 // may judge it fresh for a while.
 import { createServer } from 'node:http';
@@ -22,6 +22,7 @@ const types = {
 export async function servir(dossier, { retenir = () => false, statique = false } = {}) {
   let servi = normalize(dossier);
   let suspendu = false;
+  let enPanne = false;
   const redirections = new Map();
   const demandes = [];
   let lacher;
@@ -30,6 +31,10 @@ export async function servir(dossier, { retenir = () => false, statique = false 
     demandes.push(requete.url);
     // Never answered: the connection goes when the server stops.
     if (suspendu) return;
+    if (enPanne) {
+      reponse.writeHead(503, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Service indisponible');
+      return;
+    }
     const chemin = decodeURIComponent(new URL(requete.url, 'http://x').pathname);
     if (redirections.has(chemin)) {
       reponse.writeHead(302, { Location: redirections.get(chemin) }).end();
@@ -61,6 +66,8 @@ export async function servir(dossier, { retenir = () => false, statique = false 
     changerDeDossier: (autre) => { servi = normalize(autre); },
     rediriger: (de, vers) => { redirections.set(de, vers); },
     suspendre: () => { suspendu = true; },
+    // Every request answered with the web space's own error, as by a server overloaded.
+    tomberEnPanne: () => { enPanne = true; },
     // Every connection refused from then on, as by a network gone.
     fermer: () => new Promise((r) => { serveur.closeAllConnections(); serveur.close(r); }),
   };

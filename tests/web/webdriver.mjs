@@ -251,14 +251,6 @@ new Promise((r) => r((${source})(...args))).then(
     return this.waitForFunction((s) => !!document.querySelector(s), options, selecteur);
   }
 
-  addScriptTag({ path, content }) {
-    const texte = content ?? readFileSync(path, 'utf8') + `\n//# sourceURL=${path}`;
-    return this.evaluate((t) => {
-      const s = document.createElement('script');
-      s.textContent = t;
-      document.head.appendChild(s);
-    }, texte);
-  }
 
   focus(selecteur) {
     return this.evaluate((s) => {

@@ -36,7 +36,8 @@ fenetre=$(timeout 20 xdotool search --sync --onlyvisible --name '^KORVELANE$' | 
 cliquer() { xdotool mousemove --window "$fenetre" "$1" "$2" click 1; }
 
 cliquer 484 128 # "Nouvelle série"
-sleep 0.5
+# A pupil reads the question first: a press in the second after it was posed is none.
+sleep 2
 cliquer 496 488 # "Valider"
 boite=$(timeout 10 xdotool search --sync --onlyvisible --name '^Nombres$' | head -n 1) ||
     echec "no message box titled Nombres after Valider"
