@@ -29,6 +29,9 @@ public:
     // Fitted to the area as it is now, rep the answer box if made; the grid on
     // which the pictures now fall, or nothing where the notice shows.
     std::optional<Grille> recadrer(const emscripten::val& rep);
+    // From the next fit on, room under the surface for a line of the page, in
+    // design pixels.
+    void reserverSous(int hauteur) { reserve_ = hauteur; }
     double echelle() const { return cadrage_.echelle; }
     // As last laid out: the surface's scale and place in the page, and the area it
     // was fitted to.
@@ -55,4 +58,5 @@ private:
     // the game shown and the notice hidden.
     jeu::Cadrage cadrage_{0, 0, 0, false};
     Zone aire_;
+    int reserve_ = 0;
 };
