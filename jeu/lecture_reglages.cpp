@@ -56,7 +56,7 @@ struct Item {
     // Its row in the table, if the name is a setting's.
     std::optional<std::size_t> rang;
 
-    // As the link wrote it, for the notice.
+    // As the link wrote it, blanks around its words aside, for the notice.
     std::string texte() const { return valeur ? nom + "=" + *valeur : nom; }
 };
 
