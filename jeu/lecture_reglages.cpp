@@ -132,8 +132,8 @@ std::size_t caracteres(std::string_view utf8) {
 }
 
 // The first item is always named, its quotation shortened to what the line leaves;
-// a later one only whole, as extrait quotes it, or the notice ends with "…" rather
-// than cut a name it could have shown on a line of its own.
+// a later one only whole, as extrait quotes it, else the notice ends with "…": no
+// name is cut to make room for the next.
 std::string texteAvis(const std::vector<Incompris>& incompris) {
     if (incompris.empty()) {
         return {};
