@@ -58,6 +58,9 @@ struct Reglage {
     std::string_view libelle;
     // What the game does when the link leaves the setting out.
     std::string_view libelleParDefaut;
+    // The same, as the end of a sentence that tells a teacher what the game does
+    // instead of a value it did not understand: "le jeu pose tous les nombres".
+    std::string_view ceQueFaitLeJeu;
     // The default's own name, which a link may also give; empty where it has none.
     std::string_view valeurParDefaut;
     // None for the seed, which takes any whole number from 0 to 4294967295.

@@ -116,6 +116,9 @@ void FenetrePage::recadrer() {
 
 void FenetrePage::signalerReglagesIncompris(std::string_view avis) {
     avisReglages_.montrer(avis, surface_.element());
+    if (!avis.empty()) {
+        surface_.reserverSous(reserveSousLaSurface);
+    }
     recadrer();
 }
 

@@ -15,7 +15,7 @@ constexpr double ecart = 4;
 PlaceDeLAvis placeDeLAvis(const Zone& aire, double echelle, double gauche, double haut) {
     const double bas = haut + jeu::tailleDuDessin.hauteur * echelle;
     const double dessous = aire.haut + aire.hauteur - bas;
-    if (dessous >= (2 * interligneDeLAvis + ecart) * echelle) {
+    if (dessous >= (interligneDeLAvis + ecart) * echelle) {
         return {{gauche, bas + ecart * echelle, jeu::tailleDuDessin.largeur * echelle,
                  dessous - ecart * echelle},
                 true};

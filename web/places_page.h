@@ -20,6 +20,12 @@ inline constexpr jeu::Rectangle coinSansControle{640, 432, 345, 140};
 // The notice's text is the surface's, 16 pixels on lines of 20, at its scale.
 inline constexpr double interligneDeLAvis = 20;
 
+// While the page has a line to show under the surface, the surface is fitted with
+// this much room below it, in design pixels: the line and a little air above and
+// below it, so that a surface rounded onto a device pixel still leaves the line
+// whole. The line then stands under the game at its width on every screen.
+inline constexpr int reserveSousLaSurface = 28;
+
 // A box in CSS pixels of the page.
 struct Zone {
     double gauche = 0;
@@ -39,7 +45,7 @@ struct PlaceDeLAvis {
     bool operator==(const PlaceDeLAvis&) const = default;
 };
 
-// The notice under the surface, as wide as it, where the area leaves two lines
+// The notice under the surface, as wide as it, where the area leaves its line
 // below it; else, in a short window, over the corner, widened into the grey margin
 // on its right up to the area's edge. aire is where the surface is fitted; the
 // surface stands at (gauche, haut) at the scale echelle.

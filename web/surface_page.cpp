@@ -89,7 +89,10 @@ std::optional<Grille> SurfacePage::recadrer(const val& rep) {
     clavier_ = repEnFocus || (clavier_ && boite);
     const Aire aire = aireVisible(clavier_);
     aire_ = {aire.x, aire.y, aire.largeur, aire.hauteur};
-    const jeu::Cadrage k = jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher);
+    // The surface and the room under it fitted as one, the surface at its top.
+    const jeu::Cadrage k =
+        jeu::cadrer(aire.largeur, aire.hauteur, aire.plancher,
+                    {jeu::tailleDuDessin.largeur, jeu::tailleDuDessin.hauteur + reserve_});
     const double densite = val::global("devicePixelRatio").as<double>();
     const auto surUnPixel = [densite](double x) { return std::round(x * densite) / densite; };
     const double gauche = surUnPixel(k.gauche + aire.x);

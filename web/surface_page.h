@@ -29,6 +29,9 @@ public:
     // Fitted to the area as it is now, rep the answer box if made; the grid on
     // which the pictures now fall, or nothing where the notice shows.
     std::optional<Grille> recadrer(const emscripten::val& rep);
+    // From the next fit on, room under the surface for a line of the page, in
+    // design pixels.
+    void reserverSous(int hauteur) { reserve_ = hauteur; }
     double echelle() const { return cadrage_.echelle; }
     // As last laid out: the surface's scale and place in the page, and the area it
     // was fitted to.
@@ -57,4 +60,6 @@ private:
     Zone aire_;
     // The answer box had the focus, and an on-screen keyboard may still be up.
     bool clavier_ = false;
+    // Room kept under the surface for a line of the page, in design pixels.
+    int reserve_ = 0;
 };

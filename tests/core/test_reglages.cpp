@@ -37,6 +37,8 @@ TEST(TableReglages, chaqueReglageANomLibelleEtChoixDistinctsEnMinusculesSimples)
         EXPECT_TRUE(noms.insert(r.nom).second) << r.nom;
         EXPECT_FALSE(r.libelle.empty()) << r.nom;
         EXPECT_FALSE(r.libelleParDefaut.empty()) << r.nom;
+        // It ends the sentence of a notice: "(le jeu pose tous les nombres)".
+        EXPECT_TRUE(r.ceQueFaitLeJeu.starts_with("le jeu ")) << r.nom;
         std::set<std::string_view> valeurs;
         std::set<std::string_view> libelles{r.libelleParDefaut};
         for (const jeu::Choix& c : r.choix) {
@@ -62,6 +64,14 @@ TEST(TableReglages, chaqueChoixLuSeulDonneSonReglageSansAvis) {
             EXPECT_NE(lu.reglages, Reglages{}) << lien;
             EXPECT_EQ(std::ranges::count(obtenus, lu.reglages), 0) << lien;
             obtenus.push_back(lu.reglages);
+            // The same in capitals, between blanks, with a "/" pasted after it.
+            std::string majuscules =
+                "?+" + std::string(r.nom) + "+=%20" + std::string(c.valeur) + "+/";
+            std::ranges::transform(majuscules, majuscules.begin(),
+                                   [](char x) { return x >= 'a' && x <= 'z' ? x - 'a' + 'A' : x; });
+            const jeu::LectureReglages lu2 = jeu::lireReglages(majuscules);
+            EXPECT_EQ(lu2.avis, "") << majuscules;
+            EXPECT_EQ(lu2.reglages, lu.reglages) << majuscules;
         }
     }
 }
@@ -124,6 +134,8 @@ void lireChaque(std::span<const Lien> cas) {
 
 const Reglages parDefaut{};
 const Reglages lire{Q::lire, N::tous, {}, false};
+const Reglages negatifs{Q::placerEtLire, N::negatifs, {}, false};
+const Reglages bilan{Q::placerEtLire, N::tous, {}, true};
 
 TEST(LireReglages, comprendLesBonsLiensEtLaisseLeJeuTelQuelSansReglage) {
     const Lien cas[] = {
@@ -145,37 +157,135 @@ TEST(LireReglages, comprendLesBonsLiensEtLaisseLeJeuTelQuelSansReglage) {
     lireChaque(cas);
 }
 
+// What a French teacher types by hand, or pastes with the text around a link.
+TEST(LireReglages, comprendLesNomsEtValeursSansEgardALaCasseAuxAccentsNiAuxBlancs) {
+    const Reglages centiemes{Q::placerEtLire, N::tous, {}, false, jeu::Graduation::centiemes};
+    const Reglages milliemes{Q::placerEtLire, N::tous, {}, false, jeu::Graduation::milliemes};
+    const Lien cas[] = {
+        // Capitals anywhere.
+        {"?Questions=lire", lire, ""},
+        {"?questions=LIRE", lire, ""},
+        {"?QuEsTiOnS=Lire", lire, ""},
+        {"?BILAN=OUI", bilan, ""},
+        {"?bilan=Oui", bilan, ""},
+        // Accents, as the browser encodes them or raw, small or capital, or as a
+        // mark after the letter.
+        {"?nombres=n%C3%A9gatifs", negatifs, ""},
+        {"?nombres=négatifs", negatifs, ""},
+        {"?Nombres=N%C3%A9gatifs", negatifs, ""},
+        {"?NOMBRES=N%C3%89GATIFS", negatifs, ""},
+        {"?nombres=ne%CC%81gatifs", negatifs, ""},
+        {"?graduation=Centi%C3%A8mes", centiemes, ""},
+        {"?graduation=MILLIÈMES", milliemes, ""},
+        {"?graduation=Dixi%C3%A8mes", parDefaut, ""},
+        {"?qu%C3%A9stions=l%C3%AEre", lire, ""},
+        // Blanks around a name or a value, as "+" or "%20".
+        {"?questions=lire+", lire, ""},
+        {"?questions=%20lire", lire, ""},
+        {"?+questions+=+lire+", lire, ""},
+        {"?%20questions%20=%20%20lire%20&bilan=oui+", {Q::lire, N::tous, {}, true}, ""},
+        {"?graine=+12", {Q::placerEtLire, N::tous, 12, false}, ""},
+        // A "/" or "." pasted after the link's last value, or after its last "&".
+        {"?bilan=oui/", bilan, ""},
+        {"?nombres=positifs.", {Q::placerEtLire, N::positifs, {}, false}, ""},
+        {"?questions=lire&bilan=oui./", {Q::lire, N::tous, {}, true}, ""},
+        {"?bilan=oui+/+", bilan, ""},
+        {"?bilan=oui%2F", bilan, ""},
+        {"?bilan=oui&/", bilan, ""},
+        {"?bilan=oui&.", bilan, ""},
+        {"?graine=12.", {Q::placerEtLire, N::tous, 12, false}, ""},
+        {"?graine=4294967295/", {Q::placerEtLire, N::tous, 4294967295U, false}, ""},
+        {"?Graine=7&Questions=Placer&Nombres=N%C3%A9gatifs&Graduation=Centi%C3%A8mes&Bilan=Oui/",
+         {Q::placer, N::negatifs, 7, true, jeu::Graduation::centiemes},
+         ""},
+    };
+    lireChaque(cas);
+}
+
+TEST(Replier, lesCapitalesAsciiEtLesLettresAccentueesDuFrancaisSeulement) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"", ""},
+        {"negatifs", "negatifs"},
+        {"Négatifs", "negatifs"},
+        {"NÉGATIFS", "negatifs"},
+        {"AZaz09", "azaz09"},
+        {"àâäÀÂÄ", "aaaaaa"},
+        {"çÇ", "cc"},
+        {"éèêëÉÈÊË", "eeeeeeee"},
+        {"îïÎÏ", "iiii"},
+        {"ôöÔÖ", "oooo"},
+        {"ùûüÙÛÜ", "uuuuuu"},
+        // The same accent as a mark after its letter.
+        {"ne\u0301gatifs", "negatifs"},
+        {"Ce\u0300C\u0327e\u0302i\u0308", "cecei"},
+        // Neighbours of those letters, and letters of other languages, stay.
+        {"ÁÃÅÆÌÍÐÑÒÓÕ×ØÚÝÞßáãåæìíñòóõ÷øúýÿ", "ÁÃÅÆÌÍÐÑÒÓÕ×ØÚÝÞßáãåæìíñòóõ÷øúýÿ"},
+        {"œŒŸ", "œŒŸ"},
+        {"@[`{", "@[`{"},
+        // Bytes that are no character stay as they are.
+        {"\xC3", "\xC3"},
+        {"\xC3\xA9\xFF\xC3", "e\xFF\xC3"},
+        {"<SCRIPT>", "<script>"},
+    };
+    for (const auto& [texte, attendu] : cas) {
+        EXPECT_EQ(jeu::replier(texte), attendu) << texte;
+    }
+}
+
 TEST(LireReglages, unReglageMalDitGardeSonDefautEtLeNommeSurUneLigne) {
     const Lien cas[] = {
-        {"?nombres=decimaux", parDefaut, "Réglage non compris : nombres=decimaux"},
+        {"?nombres=decimaux", parDefaut,
+         "Réglage ignoré : nombres=decimaux (le jeu pose tous les nombres)"},
         // The default is the link that says nothing: it has no value of its own.
         {"?bilan=oui&graine=12&nombres=tous",
          {Q::placerEtLire, N::tous, 12, true},
-         "Réglage non compris : nombres=tous"},
-        {"?couleur=rouge&questions=lire", lire, "Réglage non compris : couleur=rouge"},
-        {"?questions=lire&questions=placer", parDefaut, "Réglage non compris : questions (répété)"},
+         "Réglage ignoré : nombres=tous (le jeu pose tous les nombres)"},
+        {"?couleur=rouge&questions=lire", lire, "Réglage ignoré : couleur=rouge"},
+        {"?questions=lire&questions=placer", parDefaut,
+         "Réglage ignoré : questions répété (le jeu fait placer et lire)"},
         {"?bilan=oui&questions=lire&bilan=oui&bilan=non", lire,
-         "Réglage non compris : bilan (répété)"},
-        {"?questions=", parDefaut, "Réglage non compris : questions="},
-        {"?bilan&questions=lire", lire, "Réglage non compris : bilan"},
-        {"?=lire", parDefaut, "Réglage non compris : =lire"},
-        // Exactly as the table writes them: no other case, no accent.
-        {"?Questions=lire", parDefaut, "Réglage non compris : Questions=lire"},
-        {"?questions=LIRE", parDefaut, "Réglage non compris : questions=LIRE"},
-        {"?BILAN=OUI", parDefaut, "Réglage non compris : BILAN=OUI"},
-        {"?nombres=n%C3%A9gatifs", parDefaut, "Réglage non compris : nombres=négatifs"},
-        {"?nombres=négatifs", parDefaut, "Réglage non compris : nombres=négatifs"},
-        {"?questions=lire+", parDefaut, "Réglage non compris : questions=lire "},
-        {"?questions=%20lire", parDefaut, "Réglage non compris : questions= lire"},
+         "Réglage ignoré : bilan répété (le jeu ne fait pas de bilan)"},
+        // Written two ways, it is still one setting named twice.
+        {"?Questions=lire&questions=placer", parDefaut,
+         "Réglage ignoré : questions répété (le jeu fait placer et lire)"},
+        {"?questions=", parDefaut, "Réglage ignoré : questions= (le jeu fait placer et lire)"},
+        {"?bilan&questions=lire", lire, "Réglage ignoré : bilan (le jeu ne fait pas de bilan)"},
+        {"?Bilan./", parDefaut, "Réglage ignoré : Bilan (le jeu ne fait pas de bilan)"},
+        {"?=lire", parDefaut, "Réglage ignoré : =lire"},
+        {"?graduation=dixiemes&graduation=centiemes", parDefaut,
+         "Réglage ignoré : graduation répété (le jeu gradue en dixièmes)"},
+        // Case and accents aside, a word is what the table writes: blanks and "/" or
+        // "." only at its ends, no other letter, no other blank.
+        {"?nombres=n%C3%A9gatif", parDefaut,
+         "Réglage ignoré : nombres=négatif (le jeu pose tous les nombres)"},
+        {"?questions=li+re", parDefaut,
+         "Réglage ignoré : questions=li re (le jeu fait placer et lire)"},
+        {"?ques+tions=lire", parDefaut, "Réglage ignoré : ques tions=lire"},
+        {"?nombres=/positifs", parDefaut,
+         "Réglage ignoré : nombres=/positifs (le jeu pose tous les nombres)"},
+        {"?bilan=o.ui", parDefaut, "Réglage ignoré : bilan=o.ui (le jeu ne fait pas de bilan)"},
+        {"?bilan=oui/x", parDefaut, "Réglage ignoré : bilan=oui/x (le jeu ne fait pas de bilan)"},
+        {"?bilan/=oui", parDefaut, "Réglage ignoré : bilan/=oui"},
+        {"?questions=%09lire", parDefaut,
+         "Réglage ignoré : questions=�lire (le jeu fait placer et lire)"},
+        {"?questions=%C2%A0lire", parDefaut,
+         "Réglage ignoré : questions=\u00A0lire (le jeu fait placer et lire)"},
+        {"?nombres=n%C5%93gatifs", parDefaut,
+         "Réglage ignoré : nombres=nœgatifs (le jeu pose tous les nombres)"},
+        {"?nombres=N%C3%A1gatifs", parDefaut,
+         "Réglage ignoré : nombres=Nágatifs (le jeu pose tous les nombres)"},
         // A seed is a whole number from 0 to 4294967295, digits only.
-        {"?graine=abc", parDefaut, "Réglage non compris : graine=abc"},
-        {"?graine=99999999999", parDefaut, "Réglage non compris : graine=99999999999"},
-        {"?graine=4294967296", parDefaut, "Réglage non compris : graine=4294967296"},
-        {"?graine=-1", parDefaut, "Réglage non compris : graine=-1"},
-        {"?graine=%2B5", parDefaut, "Réglage non compris : graine=+5"},
-        {"?graine=12abc", parDefaut, "Réglage non compris : graine=12abc"},
-        {"?graine=+12", parDefaut, "Réglage non compris : graine= 12"},
-        {"?graine=1.5", parDefaut, "Réglage non compris : graine=1.5"},
+        {"?graine=abc", parDefaut, "Réglage ignoré : graine=abc (le jeu tire au hasard)"},
+        {"?graine=99999999999", parDefaut,
+         "Réglage ignoré : graine=99999999999 (le jeu tire au hasard)"},
+        {"?graine=4294967296", parDefaut,
+         "Réglage ignoré : graine=4294967296 (le jeu tire au hasard)"},
+        {"?graine=-1", parDefaut, "Réglage ignoré : graine=-1 (le jeu tire au hasard)"},
+        {"?graine=%2B5", parDefaut, "Réglage ignoré : graine=+5 (le jeu tire au hasard)"},
+        {"?graine=12abc", parDefaut, "Réglage ignoré : graine=12abc (le jeu tire au hasard)"},
+        {"?graine=1.5", parDefaut, "Réglage ignoré : graine=1.5 (le jeu tire au hasard)"},
+        {"?graine=.5", parDefaut, "Réglage ignoré : graine=.5 (le jeu tire au hasard)"},
+        {"?graine=1+2", parDefaut, "Réglage ignoré : graine=1 2 (le jeu tire au hasard)"},
     };
     lireChaque(cas);
 }
@@ -184,34 +294,41 @@ TEST(LireReglages, unLienHostileNeDonneQueDuTexteSimpleEtCourt) {
     const std::string longue(100'000, 'x');
     const Lien cas[] = {
         {"?questions=%3Cscript%3Ealert(1)%3C/script%3E", parDefaut,
-         "Réglage non compris : questions=<script>alert(1)</script>"},
-        {"?<script>=1&questions=lire", lire, "Réglage non compris : <script>=1"},
+         "Réglage ignoré : questions=<script>alert(1)</scr… (le jeu fait placer et lire)"},
+        {"?<script>=1&questions=lire", lire, "Réglage ignoré : <script>=1"},
+        // The second does not fit on the line whole: the notice says there is more.
         {"?questions=\"lire\"&nombres=%27positifs%27", parDefaut,
-         "Réglages non compris : questions=\"lire\", nombres='positifs'"},
+         "Réglages ignorés : questions=\"lire\" (le jeu fait placer et lire), …"},
+        {"?questions=\"lire\"&x=%27positifs%27", parDefaut,
+         "Réglages ignorés : questions=\"lire\" (le jeu fait placer et lire), x='positifs'"},
         // A byte that is no character, a control and a direction mark are shown as such.
-        {"?questions=lire%00", parDefaut, "Réglage non compris : questions=lire�"},
-        {"?questions=%0Alire%0D", parDefaut, "Réglage non compris : questions=�lire�"},
-        {"?x=%FF%C3", parDefaut, "Réglage non compris : x=��"},
-        {"?x=%E2%80%AEabc", parDefaut, "Réglage non compris : x=�abc"},
+        {"?questions=lire%00", parDefaut,
+         "Réglage ignoré : questions=lire� (le jeu fait placer et lire)"},
+        {"?questions=%0Alire%0D", parDefaut,
+         "Réglage ignoré : questions=�lire� (le jeu fait placer et lire)"},
+        {"?x=%FF%C3", parDefaut, "Réglage ignoré : x=��"},
+        {"?x=%E2%80%AEabc", parDefaut, "Réglage ignoré : x=�abc"},
+        // Trimmed and folded, a hostile word is still no setting's.
+        {"?+%3Cb%3E+=+%C3%89/", parDefaut, "Réglage ignoré : <b>=É"},
         {"?questions=%zz&questions%", parDefaut,
-         "Réglages non compris : questions=%zz, questions%"},
+         "Réglages ignorés : questions=%zz (le jeu fait placer et lire), questions%"},
         {"?nombres=" + std::string(50, 'y'), parDefaut,
-         "Réglage non compris : nombres=" + std::string(31, 'y') + "…"},
+         "Réglage ignoré : nombres=" + std::string(23, 'y') + "… (le jeu pose tous les nombres)"},
         {"?a&b=1&c&d=2&bilan=oui",
          {Q::placerEtLire, N::tous, {}, true},
-         "Réglages non compris : a, b=1, c, …"},
+         "Réglages ignorés : a, b=1, c, …"},
         {"?bilan=oui&" + longue + "&questions=lire",
          {Q::lire, N::tous, {}, true},
-         "Réglage non compris : " + std::string(39, 'x') + "…"},
+         "Réglage ignoré : " + std::string(31, 'x') + "…"},
         {"?questions=" + longue, parDefaut,
-         "Réglage non compris : questions=" + std::string(29, 'x') + "…"},
+         "Réglage ignoré : questions=" + std::string(21, 'x') + "… (le jeu fait placer et lire)"},
     };
     lireChaque(cas);
 }
 
 TEST(LireReglages, centMilleCaracteresDeLienDonnentUneLigneCourte) {
     std::string remplaces;
-    for (int k = 0; k < 39; ++k) {
+    for (int k = 0; k < 31; ++k) {
         remplaces += "�";
     }
     const std::string a(30'000, 'a');
@@ -225,17 +342,19 @@ TEST(LireReglages, centMilleCaracteresDeLienDonnentUneLigneCourte) {
         codes += "%00%FF%E2%80%AE";
     }
     const std::pair<std::string, std::string> cas[] = {
-        {repetes, "Réglage non compris : bilan (répété)"},
-        {inconnus, "Réglages non compris : <b>, <b>, <b>, …"},
-        {codes, "Réglage non compris : " + remplaces + "…"},
+        {repetes, "Réglage ignoré : bilan répété (le jeu ne fait pas de bilan)"},
+        {inconnus, "Réglages ignorés : <b>, <b>, <b>, …"},
+        {codes, "Réglage ignoré : " + remplaces + "…"},
+        // The first name, cut, and no room for the second whole.
         {"?" + a + "&nombres=" + b + "&" + a + "=" + b + "&" + a,
-         "Réglages non compris : " + a.substr(0, 39) + "…, nombres=" + b.substr(0, 31) + "…, " +
-             a.substr(0, 39) + "…, …"},
+         "Réglages ignorés : " + a.substr(0, 31) + "…, …"},
+        {"?nombres=" + b + "&" + a,
+         "Réglages ignorés : nombres=" + b.substr(0, 18) + "… (le jeu pose tous les nombres), …"},
     };
     for (const auto& [lien, avis] : cas) {
         const jeu::LectureReglages lu = jeu::lireReglages(lien);
         EXPECT_EQ(lu.reglages, parDefaut);
-        EXPECT_LE(caracteres(lu.avis), 160U);
+        EXPECT_LE(caracteres(lu.avis), jeu::caracteresDeLAvis);
         EXPECT_EQ(lu.avis, avis);
     }
 }

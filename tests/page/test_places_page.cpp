@@ -5,6 +5,7 @@
 // every control, and the notice under the surface or over its free corner.
 
 #include "cadrage.h"
+#include "lecture_reglages.h"
 #include "places_page.h"
 
 #include <gtest/gtest.h>
@@ -79,8 +80,10 @@ TEST(PlaceDeLAvis, sousLaSurfaceQuandLaPlaceYEstSinonSurLeCoinJusquAuBordDeLaVue
         // A short laptop window: the surface fills the height; the corner spreads
         // into the right margin.
         {1366, 609, {{190.5 + 640, 432, 1366 - 4 - 830.5, 140}, false}},
-        // A margin below too thin for two lines.
+        // A margin below too thin for a line and the air above it.
         {985, 650, {{640, 20.5 + 432, 341, 140}, false}},
+        // Just room for a line and that air.
+        {985, 609 + 2 * 24, {{0, 24 + 613, 985, 20}, true}},
         // Just room for two lines and the air above them.
         {985, 609 + 2 * 44, {{0, 44 + 613, 985, 40}, true}},
     };
@@ -92,6 +95,49 @@ TEST(PlaceDeLAvis, sousLaSurfaceQuandLaPlaceYEstSinonSurLeCoinJusquAuBordDeLaVue
         EXPECT_NEAR(place.zone.haut, c.attendue.zone.haut, 1e-9);
         EXPECT_NEAR(place.zone.largeur, c.attendue.zone.largeur, 1e-9);
         EXPECT_NEAR(place.zone.hauteur, c.attendue.zone.hauteur, 1e-9);
+    }
+}
+
+// The page fits the surface with room for the notice's line below it: at every
+// screen the game takes, down to its lowest scale, the line stands under the surface
+// at its width, and the longest notice a link can make fits on it at a
+// conservative three quarters of the text's size for each character, well above
+// what a line of French takes in the game's font.
+TEST(PlaceDeLAvis, avecSaReserveToujoursSousLaSurfaceEtLaPlusLongueTientSurUneLigne) {
+    const jeu::Taille avecLaReserve{jeu::tailleDuDessin.largeur,
+                                    jeu::tailleDuDessin.hauteur + reserveSousLaSurface};
+    const double plancher = jeu::echelleMinimumDeLaPage;
+    const std::pair<double, double> vues[] = {
+        {985, 609},
+        {1366, 657},
+        {1366, 768},
+        {1024, 768},
+        {768, 1024},
+        {1280, 800},
+        {1920, 1080},
+        {3840, 2160},
+        // The smallest area the game takes, wide and tall.
+        {985 * plancher, (609 + reserveSousLaSurface) * plancher},
+        {2000, (609 + reserveSousLaSurface) * plancher},
+        {985 * plancher, 2000},
+    };
+    for (const auto& [largeur, hauteur] : vues) {
+        SCOPED_TRACE(std::to_string(largeur) + " x " + std::to_string(hauteur));
+        const jeu::Cadrage k = jeu::cadrer(largeur, hauteur, plancher, avecLaReserve);
+        ASSERT_FALSE(k.tropPetit);
+        // The page rounds the surface's place onto a device pixel, by half a CSS
+        // pixel at most.
+        for (const double arrondi : {-0.5, 0.0, 0.5}) {
+            const PlaceDeLAvis place =
+                placeDeLAvis({0, 0, largeur, hauteur}, k.echelle, k.gauche, k.haut + arrondi);
+            EXPECT_TRUE(place.sousLaSurface);
+            EXPECT_NEAR(place.zone.largeur, jeu::tailleDuDessin.largeur * k.echelle, 1e-9);
+            EXPECT_GE(place.zone.hauteur, interligneDeLAvis * k.echelle);
+            EXPECT_LE(place.zone.haut + interligneDeLAvis * k.echelle, hauteur);
+            const double taille = 16 * k.echelle;
+            EXPECT_LE(static_cast<double>(jeu::caracteresDeLAvis) * 0.75 * taille,
+                      place.zone.largeur);
+        }
     }
 }
 

@@ -16,8 +16,8 @@
 //   the recap's rows as written;
 // - a hostile link and one of 100 000 characters: the notice as text and nothing
 //   else, the game as without settings (the same series for the same seed), and the
-//   notice clear of every control shown, on four screens, and gone with the game
-//   where the screen is too small.
+//   notice on one line under the game, clear of every control shown, on five screens
+//   (four in WebKit), and gone with the game where the screen is too small.
 //   node bilan.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -38,10 +38,12 @@ const inattendues = [];
 const colonnes = ['N°', 'Question', 'Valeur demandée', 'Réponse', 'Résultat'];
 const titreDuBilan = 'Bilan de la série';
 const ligneDuScore = (score) => `Score : ${score} sur 10`;
-const avisHostile = 'Réglages non compris : nombres=decimaux, questions=<script>alert(1)</script>, x="\'\uFFFD';
-const lienHostile = '?nombres=decimaux&questions=<script>alert(1)</script>&x="\'%00';
+// The longest notice a link makes, 80 characters: the markup quoted as text, cut
+// to what the line leaves, and what the game does instead.
+const avisHostile = 'Réglages ignorés : questions=<script>alert(1)</… (le jeu fait placer et lire), …';
+const lienHostile = '?questions=<script>alert(1)</script>&nombres=decimaux&x="\'%00';
 const lienLong = '?questions=' + 'a'.repeat(100000 - '?questions='.length);
-const avisLong = 'Réglage non compris : questions=' + 'a'.repeat(29) + '…';
+const avisLong = 'Réglage ignoré : questions=' + 'a'.repeat(21) + '… (le jeu fait placer et lire)';
 // A reading is right when it is the value's text, or "+" and it for a value above 0.
 const lectureJuste = (texte, v) => texte === texteValeur(v) || (v > 0 && texte === '+' + texteValeur(v));
 
@@ -280,13 +282,10 @@ function verifierLAvis(a, texte, quand) {
   const [largeur, hauteur] = a.vue;
   assert.ok(a.lignes.left >= 0 && a.lignes.right <= largeur && a.lignes.top >= 0 && a.lignes.bottom <= hauteur,
     `${quand}: the notice's text ${JSON.stringify(a.lignes)} within the window`);
-  // Under the surface where there is room, else in its corner; over no control.
-  const dessous = hauteur - a.surface.bottom;
-  if (dessous >= 44 * echelle) {
-    assert.ok(a.boite.top >= a.surface.bottom, `${quand}: the notice under the surface`);
-  } else {
-    assert.ok(a.lignes.bottom <= a.surface.top + 576 * echelle, `${quand}: the notice over "Quitter"`);
-  }
+  // Under the surface, which the page fits with room for it, on one line of 20 px
+  // at the surface's scale; over no control.
+  assert.ok(a.boite.top >= a.surface.bottom, `${quand}: the notice under the surface`);
+  assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
   for (const c of a.controles) {
     assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the notice covers ${c.id}`);
   }
@@ -306,12 +305,18 @@ async function questionsDeLaSerie(page, verifier) {
   return vues;
 }
 
-const autresEcrans = [{ width: 768, height: 1024 }, { width: 1366, height: 657 }, { width: 1920, height: 1200 }];
+// An upright tablet, a laptop of 1366 × 768 under its browser's bars, a whiteboard,
+// and where WebKitGTK's window takes it, the smallest the game plays in.
+const autresEcrans = [
+  { width: 768, height: 1024 }, { width: 1366, height: 657 }, { width: 1920, height: 1200 },
+  ...(nom === 'webkit' ? [] : [{ width: 690, height: 446 }]),
+];
 
+// With a notice, the surface is fitted with the room for its line below it.
 async function changerDEcran(page, vue) {
   await page.setViewport(vue);
   await page.waitForFunction((l) => Math.abs(document.getElementById('surface').getBoundingClientRect().width
-    - Math.min(l.width / 985, l.height / 609) * 985) < 0.01, {}, vue);
+    - Math.min(l.width / 985, l.height / (609 + 28)) * 985) < 0.01, {}, vue);
 }
 
 async function liensHostiles() {
@@ -342,7 +347,7 @@ async function liensHostiles() {
   await attendreEtat(graine, (x) => x.visibles.includes('valid'), 'a question');
   await surLesAutresEcrans('a question');
   await graine.close();
-  console.log(`${nom}: a hostile link named as text, the game as without it, the notice clear of the controls on four screens`);
+  console.log(`${nom}: a hostile link named as text, the game as without it, the notice on one line clear of the controls on ${autresEcrans.length + 1} screens`);
 
   const long = await ouvrir(lienLong);
   assert.equal(await long.evaluate(() => location.search.length), 100000);

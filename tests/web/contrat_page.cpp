@@ -428,10 +428,10 @@ TEST_F(Page, lAvisDesReglagesEstUneLigneDeTexteSeulement) {
     fm.signalerReglagesIncompris("");
     EXPECT_TRUE(document.call<val>("getElementById", val("reglages")).isNull())
         << "nothing to say, nothing made";
-    fm.signalerReglagesIncompris("Réglage non compris : x=<img src=x>");
+    fm.signalerReglagesIncompris("Réglage ignoré : x=<img src=x>");
     const val avis = document.call<val>("getElementById", val("reglages"));
     ASSERT_FALSE(avis.isNull());
-    EXPECT_EQ(avis["textContent"].as<std::string>(), "Réglage non compris : x=<img src=x>");
+    EXPECT_EQ(avis["textContent"].as<std::string>(), "Réglage ignoré : x=<img src=x>");
     EXPECT_EQ(avis["childElementCount"].as<int>(), 0);
     EXPECT_FALSE(avis["hidden"].as<bool>()) << "placed at once";
 }

@@ -10,7 +10,8 @@
 // and the command that replays it. The gestures are shared between FLUX pupils, each
 // from a seed of its own (the seed, the seed + 1, ...) in a browser of its own, so
 // that they play side by side on a machine of several cores. Each pupil's link
-// carries settings drawn from its seed, a few or none, which its rules follow.
+// carries settings drawn from its seed, a few or none, which its rules follow,
+// written as a teacher may type them.
 //   node pupille.mjs build/web-cmake/web/korvelane/index.html [--graine N] [--gestes N] [--flux N] [--tactile]
 //                    [--navigateur chromium|firefox|webkit]
 import { dirname, basename, join } from 'node:path';
@@ -54,8 +55,22 @@ function reglagesDe(graine, ouverture = 0) {
   if (graduation) reglages.graduation = graduation;
   return reglages;
 }
-const lien = (graine, reglages) =>
-  `?graine=${graine}` + Object.entries(reglages).map(([nom, valeur]) => `&${nom}=${valeur}`).join('');
+// The link written as a teacher may type it, one way for each seed: as the table
+// writes it, capitalised with its accents, in capitals, or with blanks around its
+// words and a "/" pasted after it. The pupil's rules follow the settings it means.
+const accents = { negatifs: 'négatifs', centiemes: 'centièmes', milliemes: 'millièmes' };
+const capitale = (mot) => mot[0].toUpperCase() + mot.slice(1);
+const ecritures = [
+  (mot) => mot,
+  (mot) => capitale(accents[mot] ?? mot),
+  (mot) => (accents[mot] ?? mot).toUpperCase(),
+  (mot) => `+${mot}%20`,
+];
+const lien = (graine, reglages) => {
+  const ecrire = ecritures[(graine >>> 0) % ecritures.length];
+  return `?graine=${graine}` + Object.entries(reglages).map(([nom, valeur]) => `&${ecrire(nom)}=${ecrire(valeur)}`).join('')
+    + ((graine >>> 0) % ecritures.length === 3 ? '/' : '');
+};
 
 class Echec extends Error {
   constructor(rapport) {
