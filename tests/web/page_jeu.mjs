@@ -121,11 +121,17 @@ export function attendre(ms) {
 export const lire = () => attendre(1200);
 
 // Waits until the page shows what the predicate wants, or fails after a while.
+// A page that reloads may drop the look taken while it goes: look again.
 export async function attendreEtat(page, predicat, quoi, delai = 5000) {
   const fin = Date.now() + delai;
   for (;;) {
-    const e = await etat(page);
-    if (predicat(e)) {
+    let e = null;
+    try {
+      e = await etat(page);
+    } catch (erreur) {
+      if (!/context was destroyed|navigat/i.test(erreur.message) || Date.now() > fin) throw erreur;
+    }
+    if (e && predicat(e)) {
       return e;
     }
     if (Date.now() > fin) {
