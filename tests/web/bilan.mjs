@@ -242,7 +242,9 @@ async function serieAvecBilan() {
 }
 
 // Every element of the page in document order, by tag and id, but the notice.
-function elements(page) {
+// Once the tab's icon, which the page adds a frame after it starts, is there.
+async function elements(page) {
+  await page.waitForFunction(() => !!document.querySelector('link[rel="icon"]'));
   return page.evaluate(() => [...document.querySelectorAll('*')]
     .filter((e) => e.id !== 'reglages').map((e) => `${e.tagName}#${e.id}`));
 }
