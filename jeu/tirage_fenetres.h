@@ -31,7 +31,8 @@ bool contientUnEntier(const Droite& droite);
 // the pupil reads the labels every time. One or two values stand on a longer
 // tick, where their writing is shorter than the graduation's (1,3 on a hundredths
 // line): that is where a pupil who counts marks goes wrong; the others have the
-// graduation's full count of decimals. Two or three windows hold a whole number.
+// graduation's full count of decimals. Two or three windows at least hold a whole
+// number on a longer tick.
 void tirageFenetres(Serie& serie, SourceAleatoire& source, const Reglages& reglages);
 
 } // namespace jeu
