@@ -119,6 +119,7 @@ void TestAttente::initTestCase() {
 
 void TestAttente::cleanupTestCase() {
     Bouton::remplacerHorloge(ApplicationEssai::horlogeDUnEleveQuiLit);
+    delete ecranTactile;
 }
 
 void TestAttente::laSecondePressionNeCompteQuApresUneSeconde_data() {
