@@ -106,9 +106,13 @@ const largeursVues = (page) =>
 
 // Chromium's emulated density reaches the page's media queries only with a change of
 // the viewport's size, as a real zoom brings: the width moves by a pixel each time.
+// Firefox's protocol would make a change of both two changes, a frame apart: there
+// the density changes alone.
 let largeurVue = 985;
 async function changerDeDensite(page, densite) {
-  largeurVue = largeurVue === 985 ? 986 : 985;
+  if (nom === 'chromium') {
+    largeurVue = largeurVue === 985 ? 986 : 985;
+  }
   await page.setViewport({ width: largeurVue, height: 609, deviceScaleFactor: densite });
   // The browser keeps it in single precision.
   const vraie = await page.evaluate(() => devicePixelRatio);
