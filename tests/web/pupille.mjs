@@ -117,6 +117,7 @@ class Pupille {
     const souris = page.mouse;
     if (plan.focus) await page.focus('#' + plan.focus);
     if (plan.clic) await souris.click(...plan.clic);
+    if (plan.double) await this.doubler(plan.double);
     if (plan.glisser) {
       const [de, vers, pas] = plan.glisser;
       await souris.move(...de);
@@ -125,7 +126,7 @@ class Pupille {
       await souris.up();
     }
     if (plan.triple) {
-      await souris.click(...plan.triple, { clickCount: 3 });
+      await souris.click(...plan.triple, { count: 3 });
       await page.keyboard.press('Backspace');
       await page.keyboard.type(plan.texte);
     }
@@ -143,7 +144,17 @@ class Pupille {
     if (plan.tape) await page.touchscreen.tap(...plan.tape);
     if (plan.clicApres) {
       verifie(await page.evaluate(() => pupille.avantClic()));
-      await souris.click(...plan.clicApres);
+      await (plan.doubleApres ? this.doubler(plan.clicApres) : souris.click(...plan.clicApres));
+    }
+  }
+
+  // Two presses at one place inside the double-click time, by mouse or finger.
+  async doubler(point) {
+    if (tactile) {
+      await this.page.touchscreen.tap(...point);
+      await this.page.touchscreen.tap(...point);
+    } else {
+      await this.page.mouse.click(...point, { count: 2 });
     }
   }
 

@@ -399,6 +399,9 @@ window.pupille = (() => {
     exiger(b.querySelector('.titre').textContent === titre, `box titled "${b.querySelector('.titre').textContent}"`);
     const boutons = b.querySelectorAll('button');
     exiger(boutons.length === 1 && boutons[0].textContent === 'OK', 'the box has not one "OK"');
+    // Whatever the pupil pressed, and the second press of a double that opened it.
+    exiger(document.activeElement === boutons[0], `the box's "OK" has not the focus, ${document.activeElement?.tagName} has`);
+    exiger(String(getSelection()) === '', `"${getSelection()}" selected while the box is up`);
     const texte = b.querySelector('p').textContent;
     exiger([textes.imprecis, textes.faux].includes(texte) || /^C'est terminé, votre score est \d+ sur 10$/.test(texte),
       `a box not of the game: "${texte}"`);
@@ -431,14 +434,25 @@ window.pupille = (() => {
   }
 
   // A click where the pupil points: on whatever the browser finds there, which
-  // takes the focus if it can, as a real click gives it.
-  function cliquerEn(x, y) {
+  // takes the focus if it can, as a real click gives it. Its detail is the
+  // browser's count of quick presses at one place: 0 for the click a key makes.
+  function cliquerEn(x, y, detail = 0) {
     const cible = document.elementFromPoint(x, y) ?? document.body;
-    noter(`click at (${x}, ${y}) on ${cible.id || cible.tagName}`);
+    noter(`click ${detail} at (${x}, ${y}) on ${cible.id || cible.tagName}`);
     pointeur('down', cible, x, y, 1);
     if (cible.matches('button, input') && document.activeElement !== cible) cible.focus();
     pointeur('up', cible, x, y, 0);
-    cible.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, clientX: x, clientY: y }));
+    cible.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, clientX: x, clientY: y, detail }));
+  }
+  // Two presses at one place inside the double-click time, each on whatever is
+  // there when it lands: the first may have opened a box or posed a question.
+  function doublerEn(x, y) {
+    cliquerEn(x, y, 1);
+    cliquerEn(x, y, 2);
+  }
+  // "Valider" pressed to answer, now and then twice in a row.
+  function validerEn(x, y) {
+    (hasard() < 0.3 ? doublerEn : cliquerEn)(x, y);
   }
   function dansLeMilieu(id) {
     const r = el(id).getBoundingClientRect();
@@ -497,6 +511,7 @@ window.pupille = (() => {
     const g = [
       [6, 'clic'],
       [1, 'clic au hasard'],
+      [2, 'double'],
       [3, 'touche'],
       [0.02, 'quitter'],
     ];
@@ -518,6 +533,9 @@ window.pupille = (() => {
       break;
     case 'clic au hasard':
       cliquerEn(entier(985), entier(609));
+      break;
+    case 'double':
+      doublerEn(...(boutons.length && hasard() < 0.7 ? dansLeMilieu(parmi(boutons)) : [entier(985), entier(609)]));
       break;
     case 'touche': {
       const key = parmi(touchesAuHasard);
@@ -579,14 +597,14 @@ window.pupille = (() => {
       const cible = cibleVisee(e);
       glisserVers(cible);
       avant = releve();
-      cliquerEn(...dansLeMilieu('valid'));
+      validerEn(...dansLeMilieu('valid'));
       break;
     }
     case 'saisir':
       taper(texteASaisir(e));
       if (e.phase === 'lire' && hasard() < 0.8) {
         avant = releve();
-        cliquerEn(...dansLeMilieu('valid'));
+        validerEn(...dansLeMilieu('valid'));
       }
       break;
     }
@@ -609,6 +627,12 @@ window.pupille = (() => {
       return boutons.length ? { geste, clic: centre(parmi(boutons)) } : { geste };
     case 'clic au hasard':
       return { geste, clic: auHasardDansLaVue() };
+    case 'double': {
+      // On any kind of control: a button, the slider, the answer box, a step button, or anything.
+      const cibles = [...boutons, ...doigtsVisibles(), ...['rep'].filter((id) => e.visibles.includes(id))].map(centre);
+      if (aPlacer(e.phase)) cibles.push(pointDuPotard(entier(901)));
+      return { geste, double: parmi([...cibles, auHasardDansLaVue()]) };
+    }
     case 'touche':
       return { geste, touches: [parmi([...touchesAuHasard, 'Tab', 'Tab', 'Shift+Tab'])] };
     case 'quitter':
@@ -635,9 +659,9 @@ window.pupille = (() => {
     case 'doigt':
       return { geste, tape: dansLeMilieu(parmi(doigtsVisibles())) };
     case 'viser':
-      return { geste, glisser: [pointDuPotard(e.position), pointDuPotard(cibleVisee(e)), 1], clicApres: centre('valid') };
+      return { geste, glisser: [pointDuPotard(e.position), pointDuPotard(cibleVisee(e)), 1], clicApres: centre('valid'), doubleApres: hasard() < 0.3 };
     case 'saisir':
-      return { geste, triple: centre('rep'), texte: texteASaisir(e), clicApres: e.phase === 'lire' && hasard() < 0.8 ? centre('valid') : null };
+      return { geste, triple: centre('rep'), texte: texteASaisir(e), clicApres: e.phase === 'lire' && hasard() < 0.8 ? centre('valid') : null, doubleApres: hasard() < 0.3 };
     }
     return { geste };
   }

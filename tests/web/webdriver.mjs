@@ -131,7 +131,7 @@ class Souris {
 
   // Presses follow each other at once, so that WebKit counts them as one
   // double or triple click.
-  click(x, y, { clickCount = 1, button = 'left' } = {}) {
+  click(x, y, { count = 1, clickCount = count, button = 'left' } = {}) {
     const b = { left: 0, middle: 1, right: 2 }[button];
     const actions = [this.aller(x, y)];
     for (let i = 0; i < clickCount; ++i) actions.push({ type: 'pointerDown', button: b }, { type: 'pointerUp', button: b });
