@@ -4,6 +4,7 @@
 #include "lecture_reglages.h"
 
 #include "extrait.h"
+#include "pourcents.h"
 
 #include <algorithm>
 #include <array>
@@ -18,35 +19,12 @@ namespace {
 constexpr std::size_t itemsNommes = 3;
 constexpr std::size_t caracteresParItem = 32;
 
-int chiffreHexa(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// As a form sends it: "+" is a blank, "%" and two hex digits a byte; any other
-// "%" stands for itself.
+// As a form sends it: "+" is a blank, read before the escapes, which may
+// write a "+" of their own.
 std::string decoder(std::string_view code) {
-    std::string texte;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == '+') {
-            texte += ' ';
-        } else if (code[i] == '%' && i + 2 < code.size() && chiffreHexa(code[i + 1]) >= 0 &&
-                   chiffreHexa(code[i + 2]) >= 0) {
-            texte += static_cast<char>(chiffreHexa(code[i + 1]) * 16 + chiffreHexa(code[i + 2]));
-            i += 2;
-        } else {
-            texte += code[i];
-        }
-    }
-    return texte;
+    std::string blancs(code);
+    std::replace(blancs.begin(), blancs.end(), '+', ' ');
+    return decoderPourcents(blancs);
 }
 
 // One "nom=valeur" of the link, decoded and without the blanks around either.

@@ -5,6 +5,7 @@
 
 #include "titre_page.h"
 
+#include "pourcents.h"
 #include "titre_application.h"
 
 #include <algorithm>
@@ -12,22 +13,6 @@
 #include <vector>
 
 namespace {
-
-// %C3%A9 back to é: folder names with accents or spaces reach the page encoded.
-std::string decoder(std::string_view s) {
-    std::string resultat;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
-            resultat += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
-            i += 2;
-        } else {
-            resultat += s[i];
-        }
-    }
-    return resultat;
-}
 
 // School USB sticks are FAT, where INDEX.HTML and index.html are one file.
 bool pageDuDossier(std::string_view nom) {
@@ -63,6 +48,6 @@ std::string titreDeLaPage(std::string_view chemin) {
     // ".html" has no name before its first dot: the page is then "index".
     const std::string titre = morceaux.empty() || (morceaux.size() == 1 && lecteur(morceaux[0]))
                                   ? std::string()
-                                  : jeu::titreApplication(decoder(morceaux.back()));
+                                  : jeu::titreApplication(jeu::decoderPourcents(morceaux.back()));
     return titre.empty() ? "index" : titre;
 }

@@ -10,23 +10,12 @@
 #include <QImage>
 
 // The game's pictures as Qt images, in the depth they are described in: one bit
-// per pixel for the line, the tick and point A, 16 colours for the rest.
+// per pixel for the line, the tick and point A, 16 colours for the rest. The
+// window draws its pictures from the core's plans; only the icons go to Qt whole.
 namespace dessins {
 
 QImage versQImage(const jeu::Dessin& dessin);
 
-inline QImage droite() {
-    return versQImage(jeu::dessins::droite());
-}
-inline QImage trait() {
-    return versQImage(jeu::dessins::trait());
-}
-inline QImage pointA() {
-    return versQImage(jeu::dessins::pointA());
-}
-inline QImage pointJuste() {
-    return versQImage(jeu::dessins::pointJuste());
-}
 inline QImage iconeFenetre() {
     return versQImage(jeu::dessins::iconeFenetre());
 }

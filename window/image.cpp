@@ -1,101 +1,17 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "image.h"
+// A picture control, drawn from the core's pictures.
 
-#include "dessins.h"
-#include "traits.h"
+#include "image.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
+#include <utility>
 #include <vector>
 
-QSize tailleAffichee(QSize image, QSize boite) {
-    const jeu::Taille taille =
-        jeu::tailleAffichee({image.width(), image.height()}, {boite.width(), boite.height()});
-    return {taille.largeur, taille.hauteur};
-}
-
 namespace {
-
-QRgb couleurTransparente(const QImage& image) {
-    if (image.depth() == 1) {
-        return qRgb(255, 255, 255);
-    }
-    return image.pixel(0, image.height() - 1);
-}
-
-QImage rendreTransparente(const QImage& image) {
-    if (image.isNull()) {
-        return {};
-    }
-    const QRgb cle = couleurTransparente(image) & RGB_MASK;
-    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < resultat.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-        for (int x = 0; x < resultat.width(); ++x) {
-            if ((ligne[x] & RGB_MASK) == cle) {
-                ligne[x] = 0;
-            }
-        }
-    }
-    // The form that painting takes without converting again.
-    return resultat.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// The keys are opaque colours, so the undrawn pixels, wholly transparent, stay undrawn.
-QImage remplacerCouleurs(const QImage& image, const std::map<QRgb, QRgb>& couleurs) {
-    QImage resultat = image;
-    for (int y = 0; y < resultat.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-        for (int x = 0; x < resultat.width(); ++x) {
-            if (const auto nouvelle = couleurs.find(ligne[x]); nouvelle != couleurs.end()) {
-                ligne[x] = nouvelle->second;
-            }
-        }
-    }
-    return resultat;
-}
-
-// Nearest neighbour, each source row and column rounded down: the 5-column tick
-// shrunk to 4 keeps its three dark columns and loses only a white one.
-QImage reduire(const QImage& source, QSize taille) {
-    if (taille.isEmpty()) {
-        return {};
-    }
-    if (taille == source.size()) {
-        return source;
-    }
-    QImage resultat(taille, source.format());
-    const int w = source.width();
-    const int h = source.height();
-    for (int y = 0; y < taille.height(); ++y) {
-        const auto* depart =
-            reinterpret_cast<const QRgb*>(source.constScanLine(y * h / taille.height()));
-        auto* arrivee = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-        for (int x = 0; x < taille.width(); ++x) {
-            arrivee[x] = depart[x * w / taille.width()];
-        }
-    }
-    return resultat;
-}
-
-// The picture's runs and straight strokes, from its pixels as shown. The undrawn
-// pixels are wholly transparent: 0 in the premultiplied form.
-jeu::Plan planDe(const QImage& image) {
-    if (image.isNull()) {
-        return {};
-    }
-    // 32 bits a pixel: the rows follow one another with nothing between them.
-    const std::span pixels(reinterpret_cast<const std::uint32_t*>(image.constBits()),
-                           static_cast<std::size_t>(image.width()) *
-                               static_cast<std::size_t>(image.height()));
-    return jeu::planDe(jeu::Pixels{image.width(), image.height(), pixels, 0});
-}
 
 // Each run of the picture becomes the device pixels between the edges that the
 // pictures' rules give its first and last pixels, in one flat colour: sharp
@@ -120,19 +36,18 @@ void peindreAuPixelPres(QPainter& peintre, const jeu::Plan& plan, const QTransfo
         // Back in this control's coordinates for the painter.
         const QPointF coin((p.gauche - versAppareil.dx()) / sx, (p.haut - versAppareil.dy()) / sy);
         const QPointF fin((p.droite - versAppareil.dx()) / sx, (p.bas - versAppareil.dy()) / sy);
-        peintre.fillRect(QRectF(coin, fin), QColor::fromRgba(qUnpremultiply(p.couleur)));
+        peintre.fillRect(QRectF(coin, fin), QColor::fromRgb(p.couleur));
     }
 }
 
 } // namespace
 
-Image::Image(QImage image, QWidget* parent)
-    : QWidget(parent), transparente_(rendreTransparente(image)), recoloree_(transparente_) {
+Image::Image(jeu::Dessin dessin, QWidget* parent) : QWidget(parent), dessin_(std::move(dessin)) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Image::recolorer(const std::map<QRgb, QRgb>& couleurs) {
-    recoloree_ = remplacerCouleurs(transparente_, couleurs);
+    couleurs_ = couleurs;
     afficher();
     update();
 }
@@ -156,32 +71,32 @@ QSize Image::boiteDuDessin() const {
 }
 
 void Image::afficher() {
-    affichee_ = reduire(recoloree_, tailleAffichee(recoloree_.size(), boiteDuDessin()));
-    plan_ = planDe(affichee_);
+    const QSize boite = boiteDuDessin();
+    plan_ = jeu::planDe(dessin_, {boite.width(), boite.height()});
+    for (jeu::Plan::Segment& s : plan_.segments) {
+        if (const auto nouvelle =
+                couleurs_.find(qRgb(qRed(s.couleur), qGreen(s.couleur), qBlue(s.couleur)));
+            nouvelle != couleurs_.end()) {
+            s.couleur = nouvelle->second & RGB_MASK;
+        }
+    }
 }
 
-// The layout sizes the box once, so the picture is shrunk once, not at every paint.
+// The layout sizes the box once, so the picture is planned once, not at every paint.
 void Image::resizeEvent(QResizeEvent*) {
     if (!place_.isValid()) {
         afficher();
     }
 }
 
+// Painted by its runs at every scale and density, its own included, where they
+// give the picture's pixels as they are.
 void Image::paintEvent(QPaintEvent*) {
-    if (affichee_.isNull()) {
-        return;
-    }
     QPainter peintre(this);
-    // At the density and the scale the window was drawn for, the picture is
-    // copied as it is.
     const QTransform versAppareil = peintre.deviceTransform();
-    if (versAppareil.isScaling() || echelle_ != 1) {
-        // Where the parent's origin falls in the window that is painted.
-        const QPoint parent(qRound(versAppareil.dx() / versAppareil.m11()) - x(),
-                            qRound(versAppareil.dy() / versAppareil.m22()) - y());
-        peindreAuPixelPres(peintre, plan_, versAppareil, echelle_, parent + origine_,
-                           QRect(place_.isValid() ? place_.topLeft() : pos(), boiteDuDessin()));
-        return;
-    }
-    peintre.drawImage(QPoint(0, 0), affichee_);
+    // Where the parent's origin falls in the window that is painted.
+    const QPoint parent(qRound(versAppareil.dx() / versAppareil.m11()) - x(),
+                        qRound(versAppareil.dy() / versAppareil.m22()) - y());
+    peindreAuPixelPres(peintre, plan_, versAppareil, echelle_, parent + origine_,
+                       QRect(place_.isValid() ? place_.topLeft() : pos(), boiteDuDessin()));
 }

@@ -1,31 +1,28 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A picture control and the size it shows at.
+// A picture control, drawn from the core's pictures.
 
 #pragma once
 
+#include "dessins.h"
 #include "traits.h"
 
-#include <QImage>
-#include <QSize>
+#include <QRect>
+#include <QRgb>
 #include <QWidget>
 
 #include <map>
 
-// The size at which a picture shows in a box: its own when it fits; otherwise
-// shrunk to the box, keeping its proportions, each side rounded down. Never
-// enlarged.
-QSize tailleAffichee(QSize image, QSize boite);
-
-// A picture at the top-left corner of its box. One colour of it is left undrawn,
-// so whatever lies behind the box shows through: white for a one-bit picture,
+// One of the game's pictures at the top-left corner of its box, shrunk to it and
+// drawn from the core's plan of its runs. One colour of it is left undrawn, so
+// whatever lies behind the box shows through: white for a one-bit picture,
 // otherwise the colour of its bottom-left pixel.
 class Image : public QWidget {
     Q_OBJECT
 
 public:
-    Image(QImage image, QWidget* parent);
+    Image(jeu::Dessin dessin, QWidget* parent);
 
     // Draws every pixel of each key colour in the colour it maps to. Each call
     // starts again from the picture's own colours, so an empty map brings them back.
@@ -43,12 +40,11 @@ protected:
 
 private:
     QSize boiteDuDessin() const;
-    // Shrinks the recoloured picture to its box, as it shows.
+    // Plans the picture as it shows in its box.
     void afficher();
 
-    QImage transparente_;
-    QImage recoloree_;
-    QImage affichee_;
+    jeu::Dessin dessin_;
+    std::map<QRgb, QRgb> couleurs_;
     jeu::Plan plan_;
     qreal echelle_ = 1;
     // Empty at the surface's own scale, where the box is the control's.

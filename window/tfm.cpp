@@ -138,7 +138,7 @@ QWidget* Tfm::creerControle(const jeu::Disposition& d) {
     QWidget* w = nullptr;
     switch (d.genre) {
     case jeu::Genre::image:
-        w = new Image(dessins::versQImage(jeu::dessinDe(d.motif)), surface_);
+        w = new Image(jeu::dessinDe(d.motif), surface_);
         break;
     case jeu::Genre::etiquette: {
         auto* etiquette = new Etiquette(texte, surface_);

@@ -26,6 +26,35 @@ TEST(Dessin, leTraitReduitAQuatreColonnesGardeSesTroisColonnesNoires) {
     }
 }
 
+// The size at which a picture shows in a box: its own when it fits, otherwise
+// shrunk keeping its proportions, each side rounded down; never enlarged.
+TEST(Dessin, tailleAfficheeDansUneBoite) {
+    struct Cas {
+        const char* nom;
+        jeu::Taille image;
+        jeu::Taille boite;
+        jeu::Taille attendue;
+    };
+    const Cas cas[] = {
+        {"la droite tient", {900, 20}, {905, 25}, {900, 20}},
+        {"le trait réduit", {5, 50}, {9, 41}, {4, 41}},
+        {"le point tient", {20, 50}, {25, 57}, {20, 50}},
+        {"tout juste", {30, 30}, {30, 30}, {30, 30}},
+        {"jamais agrandie", {10, 10}, {100, 100}, {10, 10}},
+        {"haute, la hauteur décide", {20, 50}, {25, 40}, {16, 40}},
+        {"haute, arrondie vers le bas", {3, 7}, {5, 6}, {2, 6}},
+        {"haute, puis la largeur décide", {20, 50}, {10, 40}, {10, 25}},
+        {"carrée, la hauteur décide", {50, 50}, {40, 30}, {30, 30}},
+        {"large, la largeur décide", {900, 20}, {450, 30}, {450, 10}},
+        {"large, arrondie vers le bas", {7, 3}, {6, 5}, {6, 2}},
+        {"large, puis la hauteur décide", {900, 20}, {905, 10}, {450, 10}},
+        {"boîte vide", {5, 50}, {0, 0}, {0, 0}},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(jeu::tailleAffichee(c.image, c.boite), c.attendue) << c.nom;
+    }
+}
+
 TEST(Dessin, laCouleurLaisseeDeCoteDependDeLaProfondeur) {
     constexpr jeu::Couleur noir{0, 0, 0};
     constexpr jeu::Couleur bleu{0, 0, 255};

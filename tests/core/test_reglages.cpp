@@ -3,6 +3,7 @@
 
 #include "extrait.h"
 #include "lecture_reglages.h"
+#include "pourcents.h"
 #include "question.h"
 #include "reglages.h"
 
@@ -229,6 +230,29 @@ TEST(Replier, lesCapitalesAsciiEtLesLettresAccentueesDuFrancaisSeulement) {
     };
     for (const auto& [texte, attendu] : cas) {
         EXPECT_EQ(jeu::replier(texte), attendu) << texte;
+    }
+}
+
+// The escapes of an address, for the link and the folder's name alike.
+TEST(DecoderPourcents, chaqueEchappementEntierEtLuiSeul) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"", ""},
+        {"korvelane", "korvelane"},
+        {"n%C3%A9gatifs", "n\xC3\xA9gatifs"},
+        {"n%c3%a9gatifs", "n\xC3\xA9gatifs"},
+        {"CE1%20et%20CE2", "CE1 et CE2"},
+        // A "+" is one only in a form's query, which reads it before.
+        {"a+b%2B", "a+b+"},
+        {"%00", std::string(1, '\0')},
+        // A "%" not followed by two hex digits stands for itself.
+        {"100%", "100%"},
+        {"%4", "%4"},
+        {"%G1%1G", "%G1%1G"},
+        {"%%41", "%A"},
+        {"%2541", "%41"},
+    };
+    for (const auto& [code, attendu] : cas) {
+        EXPECT_EQ(jeu::decoderPourcents(code), attendu) << code;
     }
 }
 

@@ -15,6 +15,10 @@
 
 namespace {
 
+QImage enImage(const jeu::Dessin& dessin) {
+    return dessins::versQImage(dessin);
+}
+
 constexpr QRgb noir = qRgb(0, 0, 0);
 constexpr QRgb blanc = qRgb(255, 255, 255);
 constexpr QRgb rouge = qRgb(255, 0, 0);
@@ -143,6 +147,8 @@ std::unique_ptr<QWidget> fenetreDeFond(QSize taille) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(jeu::Dessin)
+
 class TestDessins : public QObject {
     Q_OBJECT
 
@@ -153,8 +159,6 @@ private slots:
     void point();
     void iconeFenetre();
     void iconeApplication();
-    void tailleAffichee_data();
-    void tailleAffichee();
     void affichage_data();
     void affichage();
     void affichageEnDoubleDensite_data();
@@ -166,7 +170,7 @@ private:
 };
 
 void TestDessins::droite() {
-    const QImage droite = dessins::droite();
+    const QImage droite = enImage(jeu::dessins::droite());
     QCOMPARE(droite.size(), QSize(900, 20));
     QCOMPARE(droite.depth(), 1);
     QCOMPARE(triee(droite.colorTable()), triee({blanc, noir}));
@@ -190,7 +194,7 @@ void TestDessins::droite() {
 }
 
 void TestDessins::trait() {
-    const QImage trait = dessins::trait();
+    const QImage trait = enImage(jeu::dessins::trait());
     QCOMPARE(trait.size(), QSize(5, 50));
     QCOMPARE(trait.depth(), 1);
     const QString difference =
@@ -204,8 +208,10 @@ void TestDessins::point_data() {
     QTest::addColumn<int>("profondeur");
     QTest::addColumn<QList<QRgb>>("table");
 
-    QTest::newRow("point A") << dessins::pointA() << noir << 1 << QList<QRgb>{blanc, noir};
-    QTest::newRow("position juste") << dessins::pointJuste() << rouge << 8 << palette16;
+    QTest::newRow("point A") << enImage(jeu::dessins::pointA()) << noir << 1
+                             << QList<QRgb>{blanc, noir};
+    QTest::newRow("position juste")
+        << enImage(jeu::dessins::pointJuste()) << rouge << 8 << palette16;
 }
 
 void TestDessins::point() {
@@ -311,48 +317,19 @@ void TestDessins::iconeApplication() {
     QCOMPARE(chiffre, QRect(QPoint(12, 9), QPoint(20, 22)));
 }
 
-void TestDessins::tailleAffichee_data() {
-    QTest::addColumn<QSize>("image");
-    QTest::addColumn<QSize>("boite");
-    QTest::addColumn<QSize>("attendue");
-
-    QTest::newRow("la droite tient") << QSize(900, 20) << QSize(905, 25) << QSize(900, 20);
-    QTest::newRow("le trait réduit") << QSize(5, 50) << QSize(9, 41) << QSize(4, 41);
-    QTest::newRow("le point tient") << QSize(20, 50) << QSize(25, 57) << QSize(20, 50);
-    QTest::newRow("tout juste") << QSize(30, 30) << QSize(30, 30) << QSize(30, 30);
-    QTest::newRow("jamais agrandie") << QSize(10, 10) << QSize(100, 100) << QSize(10, 10);
-    QTest::newRow("haute, la hauteur décide") << QSize(20, 50) << QSize(25, 40) << QSize(16, 40);
-    QTest::newRow("haute, arrondie vers le bas") << QSize(3, 7) << QSize(5, 6) << QSize(2, 6);
-    QTest::newRow("haute, puis la largeur décide")
-        << QSize(20, 50) << QSize(10, 40) << QSize(10, 25);
-    QTest::newRow("carrée, la hauteur décide") << QSize(50, 50) << QSize(40, 30) << QSize(30, 30);
-    QTest::newRow("large, la largeur décide") << QSize(900, 20) << QSize(450, 30) << QSize(450, 10);
-    QTest::newRow("large, arrondie vers le bas") << QSize(7, 3) << QSize(6, 5) << QSize(6, 2);
-    QTest::newRow("large, puis la hauteur décide")
-        << QSize(900, 20) << QSize(905, 10) << QSize(450, 10);
-    QTest::newRow("boîte vide") << QSize(5, 50) << QSize(0, 0) << QSize(0, 0);
-}
-
-void TestDessins::tailleAffichee() {
-    QFETCH(QSize, image);
-    QFETCH(QSize, boite);
-    QFETCH(QSize, attendue);
-    QCOMPARE(::tailleAffichee(image, boite), attendue);
-}
-
 void TestDessins::casDAffichage() {
-    QTest::addColumn<QImage>("dessin");
+    QTest::addColumn<jeu::Dessin>("dessin");
     QTest::addColumn<QSize>("boite");
     QTest::addColumn<QImage>("attendu");
 
     const QSize boiteDroite(905, 25);
-    QTest::newRow("droite") << dessins::droite() << boiteDroite
-                            << surLeFond(dessins::droite(), boiteDroite);
+    QTest::newRow("droite") << jeu::dessins::droite() << boiteDroite
+                            << surLeFond(enImage(jeu::dessins::droite()), boiteDroite);
     const QSize boitePoint(25, 57);
-    QTest::newRow("point A") << dessins::pointA() << boitePoint
-                             << surLeFond(dessins::pointA(), boitePoint);
-    QTest::newRow("position juste")
-        << dessins::pointJuste() << boitePoint << surLeFond(dessins::pointJuste(), boitePoint);
+    QTest::newRow("point A") << jeu::dessins::pointA() << boitePoint
+                             << surLeFond(enImage(jeu::dessins::pointA()), boitePoint);
+    QTest::newRow("position juste") << jeu::dessins::pointJuste() << boitePoint
+                                    << surLeFond(enImage(jeu::dessins::pointJuste()), boitePoint);
 
     // Shrunk to 4 × 41: the bar keeps box columns 1 to 3.
     QImage trait(9, 41, QImage::Format_RGB32);
@@ -361,24 +338,22 @@ void TestDessins::casDAffichage() {
             trait.setPixel(x, y, x >= 1 && x <= 3 ? noir : fond);
         }
     }
-    QTest::newRow("trait") << dessins::trait() << trait.size() << trait;
+    QTest::newRow("trait") << jeu::dessins::trait() << trait.size() << trait;
 
     // Halved: every other column and row of the line.
     QImage moitie(450, 30, QImage::Format_RGB32);
     moitie.fill(fond);
-    const QImage droite = dessins::droite();
+    const QImage droite = enImage(jeu::dessins::droite());
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 450; ++x) {
             moitie.setPixel(x, y, droite.pixel(2 * x, 2 * y) == noir ? noir : fond);
         }
     }
-    QTest::newRow("droite réduite de moitié") << droite << moitie.size() << moitie;
+    QTest::newRow("droite réduite de moitié") << jeu::dessins::droite() << moitie.size() << moitie;
 
     // A one-bit picture leaves white out even where its bottom-left pixel is black.
-    QImage mono(3, 2, QImage::Format_Mono);
-    mono.setColorTable({noir, blanc});
-    mono.fill(0);
-    mono.setPixel(1, 0, 1);
+    jeu::Dessin mono({3, 2}, 1, {{0, 0, 0}, {255, 255, 255}});
+    mono.poser(1, 0, 1);
     QImage attenduMono(4, 3, QImage::Format_RGB32);
     attenduMono.fill(fond);
     for (int x = 0; x < 3; ++x) {
@@ -389,10 +364,9 @@ void TestDessins::casDAffichage() {
     QTest::newRow("un bit, coin noir") << mono << attenduMono.size() << attenduMono;
 
     // Any other picture leaves out its bottom-left colour, and white is drawn.
-    QImage couleurs(3, 3, QImage::Format_RGB32);
-    couleurs.fill(bleu);
-    couleurs.setPixel(1, 1, blanc);
-    couleurs.setPixel(2, 0, rouge);
+    jeu::Dessin couleurs({3, 3}, 4, {{0, 0, 255}, {255, 255, 255}, {255, 0, 0}});
+    couleurs.poser(1, 1, 1);
+    couleurs.poser(2, 0, 2);
     QImage attenduCouleurs(3, 3, QImage::Format_RGB32);
     attenduCouleurs.fill(fond);
     attenduCouleurs.setPixel(1, 1, blanc);
@@ -406,7 +380,7 @@ void TestDessins::affichage_data() {
 
 // Shown over a coloured window, with a margin that nothing may reach.
 void TestDessins::affichage() {
-    QFETCH(QImage, dessin);
+    QFETCH(jeu::Dessin, dessin);
     QFETCH(QSize, boite);
     QFETCH(QImage, attendu);
 
@@ -433,7 +407,7 @@ void TestDessins::affichageEnDoubleDensite_data() {
 
 // Each pixel as shown at its own density becomes a 2 × 2 block: no smoothing.
 void TestDessins::affichageEnDoubleDensite() {
-    QFETCH(QImage, dessin);
+    QFETCH(jeu::Dessin, dessin);
     QFETCH(QSize, boite);
     QFETCH(QImage, attendu);
 
@@ -456,9 +430,12 @@ void TestDessins::superposition() {
     const QPoint coinPoint(430, 0);
     const QPoint coinJuste(432, 0);
     auto fenetre = fenetreDeFond(QSize(905, 57));
-    (new Image(dessins::droite(), fenetre.get()))->setGeometry(QRect(coinDroite, QSize(905, 25)));
-    (new Image(dessins::pointA(), fenetre.get()))->setGeometry(QRect(coinPoint, QSize(25, 57)));
-    (new Image(dessins::pointJuste(), fenetre.get()))->setGeometry(QRect(coinJuste, QSize(25, 57)));
+    (new Image(jeu::dessins::droite(), fenetre.get()))
+        ->setGeometry(QRect(coinDroite, QSize(905, 25)));
+    (new Image(jeu::dessins::pointA(), fenetre.get()))
+        ->setGeometry(QRect(coinPoint, QSize(25, 57)));
+    (new Image(jeu::dessins::pointJuste(), fenetre.get()))
+        ->setGeometry(QRect(coinJuste, QSize(25, 57)));
     fenetre->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
 
