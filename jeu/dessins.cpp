@@ -305,6 +305,17 @@ Dessin reduire(const Dessin& source, Taille taille) {
     return resultat;
 }
 
+std::optional<Couleur> pixelAgrandi(const Dessin& dessin, int cote, int colonne, int ligne) {
+    const int facteur = cote / dessin.largeur();
+    const int marge = (cote - dessin.largeur() * facteur) / 2;
+    const int x = colonne - marge;
+    const int y = ligne - marge;
+    if (x < 0 || y < 0 || x >= dessin.largeur() * facteur || y >= dessin.hauteur() * facteur) {
+        return std::nullopt;
+    }
+    return dessin.couleur(x / facteur, y / facteur);
+}
+
 namespace dessins {
 
 Dessin droite() {

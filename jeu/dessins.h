@@ -6,6 +6,7 @@
 #include "couleur.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The game's pictures as data, so that every window draws the same pixels from
@@ -57,6 +58,13 @@ Taille tailleAffichee(Taille image, Taille boite);
 // Nearest neighbour, each source row and column rounded down: the 5-column tick
 // shrunk to 4 keeps its three dark columns and loses only a white one.
 Dessin reduire(const Dessin& source, Taille taille);
+
+// A pixel-art picture enlarged to a square of cote pixels a side: each of its
+// pixels repeated the largest whole number of times that fits, so that dithered
+// bands and strokes stay even and sharp, and the whole centred. The colour that
+// shows at (colonne, ligne), or none in the margin around it (8 pixels a side
+// for a 32-pixel picture at 48). A square picture no larger than cote.
+std::optional<Couleur> pixelAgrandi(const Dessin& dessin, int cote, int colonne, int ligne);
 
 namespace dessins {
 

@@ -23,21 +23,17 @@ constexpr int coteDessin = 32;
 // Far beyond what a desktop asks for; it only keeps a typing slip from filling the disk.
 constexpr int coteMaximal = 1024;
 
-// The design is pixel art: dithered colour bands and a digit drawn pixel by pixel. From
-// 32 upwards each pixel is repeated a whole number of times, the largest that fits, and
-// the result is centred on a transparent square. So 64, 128 and 256 are the design
-// enlarged 2, 4 and 8 times, and 48 is the design itself with 8 transparent pixels on
-// every side: scaling by 1.5 would double every other pixel and break the dithering and
-// the strokes of the 5 unevenly.
-QImage agrandir(const QImage& dessin, int cote) {
-    const int facteur = cote / coteDessin;
-    const int marge = (cote - coteDessin * facteur) / 2;
+// From 32 upwards, the core's enlarging of pixel art, on a transparent square: 64,
+// 128 and 256 are the design enlarged 2, 4 and 8 times, and 48 is the design itself
+// with 8 transparent pixels on every side, where scaling by 1.5 would double every
+// other pixel and break the dithering and the strokes of the 5 unevenly.
+QImage agrandir(const jeu::Dessin& dessin, int cote) {
     QImage icone(cote, cote, QImage::Format_ARGB32);
-    icone.fill(Qt::transparent);
-    for (int ligne = 0; ligne < coteDessin * facteur; ++ligne) {
-        for (int colonne = 0; colonne < coteDessin * facteur; ++colonne) {
-            icone.setPixel(marge + colonne, marge + ligne,
-                           dessin.pixel(colonne / facteur, ligne / facteur));
+    for (int ligne = 0; ligne < cote; ++ligne) {
+        for (int colonne = 0; colonne < cote; ++colonne) {
+            const auto c = jeu::pixelAgrandi(dessin, cote, colonne, ligne);
+            icone.setPixel(colonne, ligne,
+                           c ? qRgb(c->rouge, c->vert, c->bleu) : qRgba(0, 0, 0, 0));
         }
     }
     return icone;
@@ -74,12 +70,12 @@ QImage reduire(const QImage& dessin, int cote) {
 }
 
 // Nothing for a size below 32 that does not divide it: its blocks would not be whole.
-std::optional<QImage> iconeDeCote(const QImage& dessin, int cote) {
+std::optional<QImage> iconeDeCote(const jeu::Dessin& dessin, int cote) {
     if (cote >= coteDessin) {
         return agrandir(dessin, cote);
     }
     if (coteDessin % cote == 0) {
-        return reduire(dessin, cote);
+        return reduire(dessins::versQImage(dessin).convertToFormat(QImage::Format_ARGB32), cote);
     }
     return std::nullopt;
 }
@@ -102,7 +98,7 @@ int main(int argc, char* argv[]) {
     }
     const QString dossier = QString::fromLocal8Bit(argv[1]);
     const QString nom = QString::fromLocal8Bit(argv[2]);
-    const QImage dessin = dessins::iconeApplication().convertToFormat(QImage::Format_ARGB32);
+    const jeu::Dessin dessin = jeu::dessins::iconeApplication();
 
     // Every size is checked before anything is written, so that a wrong list leaves
     // no half-made set of icons behind.

@@ -67,22 +67,14 @@ void ajouterBloc(std::vector<std::uint8_t>& png, const char (&type)[5],
     ajouter32(png, crc32(somme));
 }
 
-// The design is pixel art: each of its pixels is repeated a whole number of times,
-// the largest that fits, so that the dithered bands and the strokes of the 5 stay
-// even and sharp; what is left (10 pixels a side at 180) is the page's grey.
+// What is left around the enlarged design (10 pixels a side at 180) is the page's grey.
 std::vector<std::uint8_t> lignesAgrandies(const jeu::Dessin& dessin, int cote) {
-    const int facteur = cote / coteDessin;
-    const int marge = (cote - coteDessin * facteur) / 2;
     std::vector<std::uint8_t> lignes;
     lignes.reserve(static_cast<std::size_t>(cote * (3 * cote + 1)));
     for (int ligne = 0; ligne < cote; ++ligne) {
         lignes.push_back(0); // no filter
         for (int colonne = 0; colonne < cote; ++colonne) {
-            const int x = colonne - marge;
-            const int y = ligne - marge;
-            const bool dedans =
-                x >= 0 && y >= 0 && x < coteDessin * facteur && y < coteDessin * facteur;
-            const jeu::Couleur c = dedans ? dessin.couleur(x / facteur, y / facteur) : fond;
+            const jeu::Couleur c = jeu::pixelAgrandi(dessin, cote, colonne, ligne).value_or(fond);
             lignes.insert(lignes.end(), {c.rouge, c.vert, c.bleu});
         }
     }

@@ -55,6 +55,32 @@ TEST(Dessin, tailleAfficheeDansUneBoite) {
     }
 }
 
+// An icon's enlarging: whole factors only, the picture centred, a margin around it.
+TEST(Dessin, pixelAgrandiRepeteChaquePixelUnNombreEntierDeFoisAuCentre) {
+    const Dessin icone = jeu::dessins::iconeApplication();
+    struct Cas {
+        int cote;
+        int facteur;
+        int marge;
+    };
+    for (const Cas c :
+         {Cas{32, 1, 0}, Cas{48, 1, 8}, Cas{64, 2, 0}, Cas{180, 5, 10}, Cas{192, 6, 0}}) {
+        for (int ligne = 0; ligne < c.cote; ++ligne) {
+            for (int colonne = 0; colonne < c.cote; ++colonne) {
+                const int x = colonne - c.marge;
+                const int y = ligne - c.marge;
+                const bool dedans = x >= 0 && y >= 0 && x < 32 * c.facteur && y < 32 * c.facteur;
+                const auto vu = jeu::pixelAgrandi(icone, c.cote, colonne, ligne);
+                ASSERT_EQ(vu.has_value(), dedans) << c.cote << ": " << colonne << ", " << ligne;
+                if (dedans) {
+                    ASSERT_EQ(*vu, icone.couleur(x / c.facteur, y / c.facteur))
+                        << c.cote << ": " << colonne << ", " << ligne;
+                }
+            }
+        }
+    }
+}
+
 TEST(Dessin, laCouleurLaisseeDeCoteDependDeLaProfondeur) {
     constexpr jeu::Couleur noir{0, 0, 0};
     constexpr jeu::Couleur bleu{0, 0, 255};
