@@ -240,7 +240,8 @@ async function selection() {
 // A double click on "Valider" for a wrong answer: its first press opens the box,
 // its second lands beside the box, where "Valider" stands. Neither that press nor
 // a click on the box's title, on its text, or beside it, nor a double click there,
-// takes the focus from "OK" or selects text; then Enter dismisses the box.
+// takes the focus from "OK" or selects text, nor does Ctrl+A; then Enter
+// dismisses the box.
 async function focusDeLaBoite() {
   const page = await ouvrir('?questions=lire&graine=31');
   await touche(page, 'Enter');
@@ -263,6 +264,11 @@ async function focusDeLaBoite() {
     }],
     ['a click beside the box, where "Valider" stands', () => page.mouse.click(valider.x, valider.y)],
     ['a double click there', () => page.mouse.click(valider.x, valider.y, { count: 2, clickCount: 2 })],
+    ['Ctrl+A', async () => {
+      await page.keyboard.down('Control');
+      await touche(page, 'a');
+      await page.keyboard.up('Control');
+    }],
   ];
   for (const [quoi, geste] of gestes) {
     await geste();
@@ -273,7 +279,8 @@ async function focusDeLaBoite() {
       return {
         texte: boite?.querySelector('p').textContent,
         ok: !!boite && document.activeElement === boite.querySelector('button'),
-        selection: String(getSelection()),
+        // Firefox's Ctrl+A spans the whole page, whose unselectable text reads as a blank.
+        selection: String(getSelection()).trim(),
         dehors: !!r && (v.x < r.left || v.x > r.right || v.y < r.top || v.y > r.bottom),
       };
     }, valider);
