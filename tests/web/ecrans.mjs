@@ -420,7 +420,7 @@ try {
   await clavierALEcran();
   await clavierSousUneBoite();
   await vingtChangements();
-  // Only Chromium's protocol emulates a touch screen.
+  // Chromium's protocol emulates a touch screen page by page.
   if (nom === 'chromium') {
     await auDoigt();
     await doigtQuiSort();
