@@ -20,16 +20,31 @@ namespace {
 // and goes on at the close event, which the browser sends in a later task. The
 // page's relay drops events while the flag is up, so no handler of the game
 // starts meanwhile.
+// A press anywhere but on "OK" while the box is up (on its title, its text, or
+// the page behind it, where the second press of a double click on "Valider"
+// lands) would by the browser's default take the focus from "OK" to the box or
+// the page, and select the title: Enter and Space would then no longer dismiss
+// the box. Its default is refused, as the desktop's box keeps "OK" whatever is
+// clicked; a mouse's press, or the one a browser makes for a finger's tap,
+// before any element hears it.
 EM_ASYNC_JS(void, attendreLaFermeture, (emscripten::EM_VAL boite), {
     const dialogue = Emval.toValue(boite);
+    const ok = dialogue.querySelector('button');
+    const garderOK = function(e) {
+        if (e.target !== ok) {
+            e.preventDefault();
+        }
+    };
+    document.addEventListener('mousedown', garderOK, true);
     Module['boiteOuverte'] = true;
     await new Promise(function(fin) {
         dialogue.addEventListener('close', fin, {once: true});
-        dialogue.querySelector('button').addEventListener('click', function() {
+        ok.addEventListener('click', function() {
             dialogue.close();
             fin();
         });
     });
+    document.removeEventListener('mousedown', garderOK, true);
     Module['boiteOuverte'] = false;
 });
 // clang-format on

@@ -11,6 +11,7 @@
 
 // Shows one text under the title, with a single "OK" centred, as a modal dialog:
 // the rest of the page takes no input meanwhile. Returns once the pupil has
-// dismissed it by "OK", Enter, Space or Escape; the caller waits without
+// dismissed it by "OK", Enter, Space or Escape ("OK" keeps the focus whatever is
+// clicked meanwhile, as on the desktop); the caller waits without
 // returning to the browser's event loop (Asyncify suspends and resumes it).
 void afficherMessage(emscripten::val document, std::string_view titre, std::string_view texte);

@@ -7,7 +7,8 @@
 // state on a larger screen; a read question with the screen's lower part taken by
 // a keyboard, and a wrong answer's box while the keyboard goes down; twenty changes
 // of size and density, one repaint each; and, where the screen is touched, a place
-// question answered with the finger alone, and a step button that the finger slides off.
+// question answered with the finger alone, and a step button that the finger slides
+// off (in Firefox too).
 //   node ecrans.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
@@ -61,8 +62,8 @@ async function taille(page, largeur, hauteur, densite = 1, options = {}) {
   return c;
 }
 
-async function ouvrir(recherche, options = {}) {
-  const page = await navigateur.newPage();
+async function ouvrir(recherche, options = {}, ouvrirDans = navigateur) {
+  const page = await ouvrirDans.newPage();
   await page.setViewport({ ...vueDuDessin, ...options });
   await page.goto(adresse(index, recherche));
   await attendreEtat(page, (e) => e.pret && e.focus === 'depart', 'the page to start');
@@ -70,9 +71,9 @@ async function ouvrir(recherche, options = {}) {
 }
 
 // A page whose first question is of the kind asked for.
-async function premiereQuestion(placer, options) {
+async function premiereQuestion(placer, options, ouvrirDans = navigateur) {
   for (let graine = 1; ; ++graine) {
-    const page = await ouvrir(`?graine=${graine}`, options);
+    const page = await ouvrir(`?graine=${graine}`, options, ouvrirDans);
     await page.keyboard.press('Enter');
     const e = await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the first question');
     if ((e.consigne === textes.placer) === placer) return page;
@@ -294,8 +295,8 @@ async function clavierSousUneBoite() {
 
 // A step button held by a finger that slides off it: it stops stepping, and steps
 // again when the finger comes back, as a held button does on the desktop.
-async function doigtQuiSort() {
-  const page = await premiereQuestion(true, { hasTouch: true });
+async function doigtQuiSort(ouvrirDans = navigateur) {
+  const page = await premiereQuestion(true, { hasTouch: true }, ouvrirDans);
   await taille(page, 1024, 768, 1, { hasTouch: true });
   const b = await page.evaluate(() => {
     const r = document.querySelector('.doigt[data-pas="1"]').getBoundingClientRect();
@@ -419,11 +420,21 @@ try {
   await clavierALEcran();
   await clavierSousUneBoite();
   await vingtChangements();
-  // Only Chromium's protocol emulates a touch screen.
+  // Chromium's protocol emulates a touch screen page by page.
   if (nom === 'chromium') {
     await auDoigt();
     await doigtQuiSort();
     await noticeSurUnTelephone();
+  }
+  // Firefox's protocol plays a finger's touches, but names the pointer coarse, as a
+  // touch screen's, only by its own preferences: a browser of its own for the finger.
+  if (nom === 'firefox') {
+    const tactile = await lancer(nom, { preferences: { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 7 } });
+    try {
+      await doigtQuiSort(tactile);
+    } finally {
+      await tactile.close();
+    }
   }
   await navigateur.close();
 } catch (erreur) {

@@ -9,12 +9,13 @@
 //   while a box is up redrawn when it closes;
 // - the farewell line after "Quitter", read back as written, where the welcome stood,
 //   and with no browser controls to reload with, its button that starts afresh;
-// - a drag across point A or a double click on a label selects no text.
+// - a drag across point A or a double click on a label selects no text;
+// - a message box keeps its "OK" focused whatever is clicked while it is up.
 //   node regles_page.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { lancer, adresse } from './navigateur.mjs';
 import {
-  attendre, attendreEtat, compterLesRemplissages, etat, gaucheSurValeur, largeurDesToiles, textes, vueDuDessin,
+  attendre, attendreEtat, compterLesRemplissages, etat, gaucheSurValeur, largeurDesToiles, lire, textes, vueDuDessin,
 } from './page_jeu.mjs';
 
 const [nom, index] = process.argv.slice(2);
@@ -236,7 +237,63 @@ async function selection() {
   await page.close();
 }
 
+// A double click on "Valider" for a wrong answer: its first press opens the box,
+// its second lands beside the box, where "Valider" stands. Neither that press nor
+// a click on the box's title, on its text, or beside it, nor a double click there,
+// takes the focus from "OK" or selects text, nor does Ctrl+A; then Enter
+// dismisses the box.
+async function focusDeLaBoite() {
+  const page = await ouvrir('?questions=lire&graine=31');
+  await touche(page, 'Enter');
+  await attendreEtat(page, (x) => x.consigne === textes.lire && x.boite === null, 'the first question');
+  const milieu = (selecteur) => page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  }, selecteur);
+  const valider = await milieu('#valid');
+  await lire();
+  const gestes = [
+    ['a double click on "Valider"', () => page.mouse.click(valider.x, valider.y, { count: 2, clickCount: 2 })],
+    ["a click on the box's title", async () => {
+      const { x, y } = await milieu('dialog[open] .titre');
+      await page.mouse.click(x, y);
+    }],
+    ["a click on the box's text", async () => {
+      const { x, y } = await milieu('dialog[open] p');
+      await page.mouse.click(x, y);
+    }],
+    ['a click beside the box, where "Valider" stands', () => page.mouse.click(valider.x, valider.y)],
+    ['a double click there', () => page.mouse.click(valider.x, valider.y, { count: 2, clickCount: 2 })],
+    ['Ctrl+A', async () => {
+      await page.keyboard.down('Control');
+      await touche(page, 'a');
+      await page.keyboard.up('Control');
+    }],
+  ];
+  for (const [quoi, geste] of gestes) {
+    await geste();
+    await attendre(100);
+    const vu = await page.evaluate((v) => {
+      const boite = document.querySelector('dialog[open]');
+      const r = boite?.getBoundingClientRect();
+      return {
+        texte: boite?.querySelector('p').textContent,
+        ok: !!boite && document.activeElement === boite.querySelector('button'),
+        // Firefox's Ctrl+A spans the whole page, whose unselectable text reads as a blank.
+        selection: String(getSelection()).trim(),
+        dehors: !!r && (v.x < r.left || v.x > r.right || v.y < r.top || v.y > r.bottom),
+      };
+    }, valider);
+    assert.deepEqual(vu, { texte: textes.faux, ok: true, selection: '', dehors: true }, quoi);
+  }
+  await touche(page, 'Enter');
+  await attendreEtat(page, (x) => x.boite === null && !x.occupe && x.visibles.includes('ok'), 'Enter to dismiss the box');
+  await page.close();
+}
+
 try {
+  await focusDeLaBoite();
+  console.log(`${nom}: the box keeps "OK" focused after clicks on it and beside it, and Enter dismisses it`);
   await serieDesTabulations();
   console.log(`${nom}: the first Tab after every hide reaches the first visible control`);
   if (nom !== 'webkit') {
