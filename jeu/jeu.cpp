@@ -164,7 +164,8 @@ void Jeu::continuerSerie() {
         poseQuestion();
         return;
     }
-    fm_.message("C'est terminé, votre score est " + std::to_string(score_) + " sur 10");
+    fm_.message("C'est terminé, votre score est " + std::to_string(score_) + " sur " +
+                std::to_string(questionsParSerie));
     finSerie();
     if (reglages_.bilan) {
         fm_.montrerBilan(bilan_);

@@ -3,6 +3,8 @@
 
 #include "textes_bilan.h"
 
+#include "question.h"
+
 namespace jeu {
 
 std::array<std::string, colonnesBilan.size()> cellulesBilan(const LigneBilan& ligne) {
@@ -11,7 +13,7 @@ std::array<std::string, colonnesBilan.size()> cellulesBilan(const LigneBilan& li
 }
 
 std::string ligneScoreBilan(std::uint8_t score) {
-    return "Score : " + std::to_string(score) + " sur 10";
+    return "Score : " + std::to_string(score) + " sur " + std::to_string(questionsParSerie);
 }
 
 } // namespace jeu

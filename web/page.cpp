@@ -4,6 +4,7 @@
 // The browser edition's entry: the window in the page, the game behind it. The
 // page lives as long as the tab; nothing is destroyed before.
 
+#include "durees.h"
 #include "fenetre_page.h"
 #include "icone_page.h"
 #include "jeu.h"
@@ -39,7 +40,8 @@ private:
           jeu_(fm_, jeu::graineDuJour, lecture.reglages) {
         jeu_.FormCreate();
         fm_.signalerReglagesIncompris(lecture.avis);
-        val::module_property("installerBulles")(val::global("document"));
+        val::module_property("installerBulles")(val::global("document"), jeu::attenteDesBulles,
+                                                jeu::dureeDesBulles);
         // At start-up the focus is on "Nouvelle série": Enter or Space starts a
         // series. The first screen gave it already, and the pupil may have moved it.
         const val actif = val::global("document")["activeElement"];

@@ -6,6 +6,7 @@
 #include "potard_page.h"
 
 #include "disposition.h"
+#include "durees.h"
 #include "echelle.h"
 #include "element_controle.h"
 
@@ -71,7 +72,7 @@ void PotardPage::evenement(EvenementPage e, const val& detail) {
         // Until the thumb reaches the pointer; the press itself goes on.
         repetition_ = val::undefined();
         if (piste_ && pasDePisteVers(*piste_)) {
-            repeterLaPiste(50);
+            repeterLaPiste(jeu::intervalleDeRepetition);
         }
         break;
     case EvenementPage::pointeurLache:
@@ -90,7 +91,8 @@ void PotardPage::evenement(EvenementPage e, const val& detail) {
     case EvenementPage::repetitionDoigt:
         repetitionDoigt_ = val::undefined();
         pasDuDoigt();
-        repetitionDoigt_ = relais_.plusTard(50, EvenementPage::repetitionDoigt);
+        repetitionDoigt_ =
+            relais_.plusTard(jeu::intervalleDeRepetition, EvenementPage::repetitionDoigt);
         break;
     case EvenementPage::doigtBouge:
         suivreLeDoigt(detail);
@@ -112,8 +114,8 @@ void PotardPage::touche(EvenementPage e, const ToucheDuPotard& t) {
 
 // A press on the thumb, or a finger anywhere on the slider, is the browser's own
 // drag. The mouse on the track beside the thumb pages towards the pointer, where
-// the browser's range input would jump to it; held, it pages again after 500 ms,
-// then every 50 ms, as Qt's slider does, until the thumb reaches the pointer.
+// the browser's range input would jump to it; held, it pages again at the game's
+// pace of repetition, as Qt's slider does, until the thumb reaches the pointer.
 // The release is listened for on the whole document, since the pointer may leave
 // the slider before it; capturing the pointer instead would stop WebKit's own
 // drag of the thumb, so only the track's press, which is ours, captures it.
@@ -133,7 +135,7 @@ void PotardPage::appuiSurPotard(const val& evenement) {
     potard.call<void>("focus");
     piste_ = x;
     if (pasDePisteVers(x)) {
-        repeterLaPiste(500);
+        repeterLaPiste(jeu::premiereRepetition);
     }
 }
 
@@ -148,7 +150,7 @@ void PotardPage::repeterLaPiste(int delai) {
 
 // Made only where the screen can be touched: with a mouse alone the window stays
 // as designed. Pressed, a button steps the slider as an arrow key does; held, it
-// steps again after 500 ms, then every 50 ms, as a press on the track pages,
+// steps again at the game's pace of repetition, as a press on the track pages,
 // while the finger stays on it.
 void PotardPage::faireLesBoutonsDuDoigt(bool visible) {
     if (!val::global("matchMedia")(val("(any-pointer: coarse)"))["matches"].as<bool>()) {
@@ -196,7 +198,7 @@ void PotardPage::appuiDuDoigt(const val& evenement) {
     lacherLeDoigt();
     pasTenu_ = std::stoi(bouton.call<std::string>("getAttribute", val("data-pas")));
     pasDuDoigt();
-    repetitionDoigt_ = relais_.plusTard(500, EvenementPage::repetitionDoigt);
+    repetitionDoigt_ = relais_.plusTard(jeu::premiereRepetition, EvenementPage::repetitionDoigt);
 }
 
 // Off its button, as on the desktop, a held finger steps no more; back on it, it
@@ -213,7 +215,8 @@ void PotardPage::suivreLeDoigt(const val& evenement) {
                         y >= r["top"].as<double>() && y < r["bottom"].as<double>();
     const bool repete = !repetitionDoigt_.isUndefined();
     if (dessus && !repete) {
-        repetitionDoigt_ = relais_.plusTard(50, EvenementPage::repetitionDoigt);
+        repetitionDoigt_ =
+            relais_.plusTard(jeu::intervalleDeRepetition, EvenementPage::repetitionDoigt);
     } else if (!dessus && repete) {
         val::global("clearTimeout")(repetitionDoigt_);
         repetitionDoigt_ = val::undefined();

@@ -199,10 +199,10 @@ Module['plusTard'] = function (delai, fenetre, code) {
 };
 
 // The game's hints keep the desktop's timing, which the browser's own tooltips
-// (the title attribute) cannot: shown after 500 ms of rest on a control that has
-// one, at once while another is up, gone after 2500 ms, at a key or a click, or
-// when the pointer leaves the control.
-Module['installerBulles'] = function (document) {
+// (the title attribute) cannot: shown after `attenteMs` of rest on a control that
+// has one, at once while another is up, gone after `dureeMs`, at a key or a
+// click, or when the pointer leaves the control.
+Module['installerBulles'] = function (document, attenteMs, dureeMs) {
   var bulle = document.createElement('div');
   bulle.className = 'bulle';
   bulle.setAttribute('role', 'tooltip');
@@ -237,7 +237,7 @@ Module['installerBulles'] = function (document) {
     if (deborde > 0) {
       bulle.style.left = Math.max(2, x - deborde) + 'px';
     }
-    duree = setTimeout(cacher, 2500);
+    duree = setTimeout(cacher, dureeMs);
   }
   document.addEventListener('pointermove', function (e) {
     if (e.pointerType !== 'mouse') {
@@ -256,7 +256,7 @@ Module['installerBulles'] = function (document) {
       clearTimeout(attente);
       var x = e.clientX;
       var y = e.clientY;
-      attente = setTimeout(function () { montrer(x, y); }, 500);
+      attente = setTimeout(function () { montrer(x, y); }, attenteMs);
     }
   }, true);
   document.addEventListener('keydown', cacher, true);

@@ -6,6 +6,7 @@
 #include "doigt.h"
 
 #include "conversions.h"
+#include "durees.h"
 #include "placement.h"
 #include "potard.h"
 
@@ -28,10 +29,10 @@ void BoutonsDuDoigt::creer(Potard* curseur, QWidget* surface, const Placement& p
         bouton->setAccessibleName(enQString(b.nomAccessible));
         bouton->setFocusPolicy(Qt::NoFocus);
         bouton->setAutoDefault(false);
-        // Held, Qt presses it again after 500 ms, then every 50 ms, as a held key.
+        // Held, Qt presses it again at the game's pace of repetition, as a held key.
         bouton->setAutoRepeat(true);
-        bouton->setAutoRepeatDelay(500);
-        bouton->setAutoRepeatInterval(50);
+        bouton->setAutoRepeatDelay(jeu::premiereRepetition);
+        bouton->setAutoRepeatInterval(jeu::intervalleDeRepetition);
         bouton->setGeometry(placement.versEcran(b.place));
         bouton->hide();
         // Each press, held or not, is one step; only letting go ends the gesture,

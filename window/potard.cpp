@@ -5,10 +5,12 @@
 
 #include "potard.h"
 
+#include "echelle.h"
+
 #include <QKeyEvent>
 
 Potard::Potard(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    setRange(0, 900);
+    setRange(0, jeu::potardMax);
     setValue(0);
     setSingleStep(1);
     setPageStep(2);

@@ -7,6 +7,7 @@
 
 #include "conversions.h"
 #include "disposition.h"
+#include "durees.h"
 #include "lisibilite.h"
 
 #include <QPainter>
@@ -42,7 +43,7 @@ StyleJeu::StyleJeu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"
 int StyleJeu::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* retour) const {
     if (hint == SH_ToolTip_WakeUpDelay) {
-        return 500;
+        return jeu::attenteDesBulles;
     }
     // The game's message boxes stand their one button in the middle.
     if (hint == SH_MessageBox_CenterButtons) {

@@ -13,6 +13,7 @@
 #include "dessins_qt.h"
 #include "disposition.h"
 #include "disque.h"
+#include "durees.h"
 #include "etiquette.h"
 #include "image.h"
 #include "lisibilite.h"
@@ -118,7 +119,7 @@ QWidget* Tfm::creer(const jeu::Disposition& d) {
     w->setObjectName(enQString(jeu::nomControle(d.controle)));
     if (!d.bulle.empty()) {
         w->setToolTip(enQString(d.bulle));
-        w->setToolTipDuration(2500);
+        w->setToolTipDuration(jeu::dureeDesBulles);
     }
     // What a screen reader says of the controls that show no text of their own;
     // the buttons and labels are read by their captions and texts.
