@@ -19,11 +19,19 @@ enum class Genre : std::uint8_t { image, etiquette, forme, bouton, potard, jauge
 
 enum class Motif : std::uint8_t { aucun, droite, trait, pointA, pointJuste };
 
+// Its right and bottom edges excluded.
 struct Rectangle {
     int gauche = 0;
     int haut = 0;
     int largeur = 0;
     int hauteur = 0;
+
+    constexpr int droite() const { return gauche + largeur; }
+    constexpr int bas() const { return haut + hauteur; }
+    // Whether the two share a pixel.
+    constexpr bool touche(const Rectangle& r) const {
+        return gauche < r.droite() && r.gauche < droite() && haut < r.bas() && r.haut < bas();
+    }
 };
 
 struct Disposition {

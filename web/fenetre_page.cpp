@@ -191,7 +191,7 @@ void FenetrePage::placerGauche(Controle c, int gauche) {
     if (gauches_[indice(c)] == gauche) {
         return;
     }
-    const Rectangle avant = images_.rectangle(c);
+    const jeu::Rectangle avant = images_.rectangle(c);
     gauches_[indice(c)] = gauche;
     controles_.controle(c);
     poserGauche(controles_.style(c).as_handle(), gauche);

@@ -119,42 +119,43 @@ void ImagesPage::peindreLesImages() {
 }
 
 // Where the picture of an image control covers the window.
-Rectangle ImagesPage::rectangle(Controle c) const {
+jeu::Rectangle ImagesPage::rectangle(Controle c) const {
     return rectangle(c, jeu::dispositionDe(c).place.haut);
 }
 
-Rectangle ImagesPage::rectangle(Controle c, int haut) const {
+jeu::Rectangle ImagesPage::rectangle(Controle c, int haut) const {
     const Trace& t = traces_[indice(c)];
-    return {gauches_[indice(c)], haut, gauches_[indice(c)] + t.largeur, haut + t.hauteur};
+    return {gauches_[indice(c)], haut, t.largeur, t.hauteur};
 }
 
 // After a picture was shown, hidden or moved from where it covered avant: its
 // canvas cleared there and where it is now, and every picture of that canvas that
 // reaches either painted again in drawing order, with each picture that reaches
 // one of those, so that what lies above stays above.
-void ImagesPage::repeindre(Controle c, Rectangle avant) {
+void ImagesPage::repeindre(Controle c, jeu::Rectangle avant) {
     Toile& toile = auDessus(c) ? dessus_ : fond_;
-    const Rectangle apres = rectangle(c);
+    const jeu::Rectangle apres = rectangle(c);
     // A slider step moves point A by one pixel along its rows: the two places,
     // which meet, are one rectangle to clear.
     zones_.clear();
-    if (avant.haut == apres.haut && avant.bas == apres.bas && avant.gauche <= apres.droite &&
-        apres.gauche <= avant.droite) {
-        zones_.push_back({std::min(avant.gauche, apres.gauche), avant.haut,
-                          std::max(avant.droite, apres.droite), avant.bas});
+    if (avant.haut == apres.haut && avant.hauteur == apres.hauteur &&
+        avant.gauche <= apres.droite() && apres.gauche <= avant.droite()) {
+        const int gauche = std::min(avant.gauche, apres.gauche);
+        zones_.push_back(
+            {gauche, avant.haut, std::max(avant.droite(), apres.droite()) - gauche, avant.hauteur});
     } else {
         zones_.insert(zones_.end(), {avant, apres});
     }
-    for (const Rectangle& z : zones_) {
+    for (const jeu::Rectangle& z : zones_) {
         toile.effacer(z);
     }
     for (const Image& i : imagesDe(auDessus(c))) {
         if (!visibles_[indice(i.controle)]) {
             continue;
         }
-        const Rectangle r = rectangle(i.controle, i.haut);
+        const jeu::Rectangle r = rectangle(i.controle, i.haut);
         if (std::any_of(zones_.begin(), zones_.end(),
-                        [&](const Rectangle& z) { return z.touche(r); })) {
+                        [&](const jeu::Rectangle& z) { return z.touche(r); })) {
             toile.peindre(traces_[indice(i.controle)], r.gauche, r.haut);
             zones_.push_back(r);
         }

@@ -29,11 +29,11 @@ public:
     void tracerLImage(const jeu::Disposition& d);
     // The canvases on the grid; every picture painted again if that changed it.
     void ajuster(const Grille& grille);
-    Rectangle rectangle(jeu::Controle c) const;
-    void repeindre(jeu::Controle c, Rectangle avant);
+    jeu::Rectangle rectangle(jeu::Controle c) const;
+    void repeindre(jeu::Controle c, jeu::Rectangle avant);
 
 private:
-    Rectangle rectangle(jeu::Controle c, int haut) const;
+    jeu::Rectangle rectangle(jeu::Controle c, int haut) const;
     void peindreLesImages();
 
     emscripten::val dessins_;
@@ -43,5 +43,5 @@ private:
     const std::array<int, jeu::tousLesControles.size()>& gauches_;
     std::array<Trace, jeu::tousLesControles.size()> traces_;
     // The places that a repaint clears and paints again, kept from one to the next.
-    std::vector<Rectangle> zones_;
+    std::vector<jeu::Rectangle> zones_;
 };

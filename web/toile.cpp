@@ -96,12 +96,12 @@ bool Toile::ajuster(const Grille& grille) {
     return true;
 }
 
-void Toile::effacer(Rectangle r) {
+void Toile::effacer(jeu::Rectangle r) {
     const std::size_t debut = rectangles_.size();
     rectangles_.resize(debut + 5);
     ecrire(rectangles_.data() + debut, jeu::bordAppareil(ax(), r.gauche),
-           jeu::bordAppareil(ay(), r.haut), jeu::bordAppareil(ax(), r.droite),
-           jeu::bordAppareil(ay(), r.bas), effacement);
+           jeu::bordAppareil(ay(), r.haut), jeu::bordAppareil(ax(), r.droite()),
+           jeu::bordAppareil(ay(), r.bas()), effacement);
 }
 
 jeu::Axe Toile::ax() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dessins.h"
+#include "disposition.h"
 #include "traits.h"
 
 #include <emscripten/val.h>
@@ -19,18 +20,6 @@ struct Trace {
 };
 
 Trace tracer(const jeu::Dessin& dessin, jeu::Taille boite);
-
-// A rectangle of the window, in window pixels, its right and bottom edges excluded.
-struct Rectangle {
-    int gauche = 0;
-    int haut = 0;
-    int droite = 0;
-    int bas = 0;
-
-    bool touche(const Rectangle& r) const {
-        return gauche < r.droite && r.gauche < droite && haut < r.bas && r.haut < bas;
-    }
-};
 
 // Where the window's pixels fall on the screen: the surface's scale, the screen's
 // density, and the device pixel of the page on which the surface's top-left
@@ -64,7 +53,7 @@ public:
     bool ajuster(const Grille& grille);
     emscripten::val canvas() const { return canvas_; }
     // Clears the device pixels under a rectangle of the window, once sent.
-    void effacer(Rectangle r);
+    void effacer(jeu::Rectangle r);
     // The picture with its top-left corner at (gauche, haut) in the window, once sent.
     void peindre(const Trace& trace, int gauche, int haut);
     // Hands what was cleared and painted since the last time to the canvas, in order.
