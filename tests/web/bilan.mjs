@@ -197,7 +197,8 @@ function verifierLeBilan(b, jouees, score, quand, reglages, prenom = '') {
   assert.ok(Math.abs(b.table.left - (b.surface.left + 64 * echelle)) < 1, `the recap's left edge ${b.table.left}`);
   assert.ok(Math.abs(b.table.width - 560 * echelle) < 1, `the recap ${b.table.width} wide at scale ${echelle}`);
   assert.ok(b.bilan.top >= b.depart.bottom && b.table.bottom <= b.quit.top, `the recap from ${b.bilan.top} to ${b.table.bottom}`);
-  assert.ok(b.bilan.bottom >= b.table.bottom && b.bilan.top < b.table.top, 'the heading above the table');
+  assert.ok(b.bilan.bottom >= b.table.bottom - 1 && b.bilan.top < b.table.top - 20,
+    `the heading above the table: the recap ${JSON.stringify(b.bilan)}, its table ${JSON.stringify(b.table)}`);
   assert.ok(!seTouchent(b.bilan, b.depart) && !seTouchent(b.bilan, b.quit));
   assert.ok(b.bilan.right <= b.surface.right && b.bilan.left >= b.surface.left);
 }
@@ -248,7 +249,10 @@ async function serieAvecBilan() {
   // A first name of any kind, typed: as text, in the field alone, stored nowhere.
   const elementsAvant = await page.evaluate(() => document.querySelectorAll('*').length);
   for (const prenom of [...prenoms, 'Zoé']) {
-    await page.click('#bilan input', { clickCount: 3 });
+    await page.click('#bilan input');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
     await page.keyboard.press('Backspace');
     await page.keyboard.type(prenom);
     verifierLeBilan(await lireLeBilan(page), jouees, score, `the first name ${prenom.slice(0, 20)}`, reglagesDeLaSerie, prenom);

@@ -352,13 +352,15 @@ async function lesAdresses() {
   }
 }
 
-// A laptop's screen, served from the machine's address: the whole form, the
-// longest link and its QR code in view at once, the page not scrolled.
+// A laptop's screen, served from the machine's address and from a USB stick: the
+// whole form, the longest link and its QR code in view at once, the page not
+// scrolled, and the USB stick's notice too.
 async function lesPortables() {
   const reseau = await servir(dossier, { hote: adresseDuReseau });
   try {
-    for (const [width, height] of [[1366, 768], [1024, 768]]) {
-      const page = await ouvrir(reseau.adresse('enseignant.html'), { width, height });
+    for (const [width, height, url] of [[1366, 768, reseau.adresse('enseignant.html')],
+      [1024, 768, reseau.adresse('enseignant.html')], [1366, 768, adresse(enseignant)], [1024, 768, adresse(enseignant)]]) {
+      const page = await ouvrir(url, { width, height });
       for (const geste of [choisir('questions', 'lire'), choisir('graduation', 'milliemes'),
         choisir('nombres', 'negatifs'), choisir('bilan', 'oui'), taper('4294967295')]) {
         await geste(page);
@@ -366,11 +368,11 @@ async function lesPortables() {
       await page.evaluate(() => window.scrollTo(0, 0));
       const horsDeVue = await page.evaluate(() => {
         const hauteur = document.documentElement.clientHeight;
-        return [...document.querySelectorAll('#reglages fieldset, #lien, .boutons, #code')]
+        return [...document.querySelectorAll('#reglages fieldset, #lien, .boutons, #code, .code > p:not([hidden])')]
           .filter((e) => e.getBoundingClientRect().bottom > hauteur || e.getBoundingClientRect().top < 0)
           .map((e) => `${e.id || e.tagName}: ${e.getBoundingClientRect().bottom} of ${hauteur}`);
       });
-      assert.deepEqual(horsDeVue, [], `${width}x${height}: out of view`);
+      assert.deepEqual(horsDeVue, [], `${width}x${height}, ${url}: out of view`);
       const { lien } = await ceQueMontreLaPage(page);
       assert.equal(await codeLu(page, `${width}x${height}`), lien);
       await page.close();
