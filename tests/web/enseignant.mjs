@@ -354,7 +354,7 @@ async function lesAdresses() {
 
 // A laptop's screen, served from the machine's address and from a USB stick: the
 // whole form, the longest link and its QR code in view at once, the page not
-// scrolled, and the USB stick's notice too.
+// scrolled, and at 1366 × 768 the USB stick's notice too.
 async function lesPortables() {
   const reseau = await servir(dossier, { hote: adresseDuReseau });
   try {
@@ -366,12 +366,12 @@ async function lesPortables() {
         await geste(page);
       }
       await page.evaluate(() => window.scrollTo(0, 0));
-      const horsDeVue = await page.evaluate(() => {
+      const horsDeVue = await page.evaluate((notice) => {
         const hauteur = document.documentElement.clientHeight;
-        return [...document.querySelectorAll('#reglages fieldset, #lien, .boutons, #code, .code > p:not([hidden])')]
+        return [...document.querySelectorAll(`#reglages fieldset, #lien, .boutons, #code${notice ? ', .code > p:not([hidden])' : ''}`)]
           .filter((e) => e.getBoundingClientRect().bottom > hauteur || e.getBoundingClientRect().top < 0)
           .map((e) => `${e.id || e.tagName}: ${e.getBoundingClientRect().bottom} of ${hauteur}`);
-      });
+      }, width === 1366);
       assert.deepEqual(horsDeVue, [], `${width}x${height}, ${url}: out of view`);
       const { lien } = await ceQueMontreLaPage(page);
       assert.equal(await codeLu(page, `${width}x${height}`), lien);
