@@ -42,6 +42,11 @@ bool retenirChoix(Reglages& reglages, std::string_view valeur) {
     return false;
 }
 
+template <auto membre, const auto& choix> std::string ecrireChoix(const Reglages& reglages) {
+    const auto k = static_cast<std::size_t>(reglages.*membre);
+    return k == 0 ? std::string() : std::string(choix[k - 1].valeur);
+}
+
 // Digits only, the whole value: no sign, no blank, nothing after.
 bool retenirGraine(Reglages& reglages, std::string_view valeur) {
     std::uint32_t graine = 0;
@@ -54,6 +59,10 @@ bool retenirGraine(Reglages& reglages, std::string_view valeur) {
     return true;
 }
 
+std::string ecrireGraine(const Reglages& reglages) {
+    return reglages.graine ? std::to_string(*reglages.graine) : std::string();
+}
+
 } // namespace
 
 const std::array<Reglage, 5> tableReglages{{
@@ -63,30 +72,35 @@ const std::array<Reglage, 5> tableReglages{{
      "le jeu fait placer et lire",
      {},
      choixQuestions,
-     retenirChoix<&Reglages::questions, choixQuestions>},
+     retenirChoix<&Reglages::questions, choixQuestions>,
+     ecrireChoix<&Reglages::questions, choixQuestions>},
     {"graduation", "Graduation", "Dixièmes (CM1)", "le jeu gradue en dixièmes", "dixiemes",
-     choixGraduation, retenirChoix<&Reglages::graduation, choixGraduation>},
+     choixGraduation, retenirChoix<&Reglages::graduation, choixGraduation>,
+     ecrireChoix<&Reglages::graduation, choixGraduation>},
     {"nombres",
      "Nombres",
      "Positifs et négatifs",
      "le jeu pose tous les nombres",
      {},
      choixNombres,
-     retenirChoix<&Reglages::nombres, choixNombres>},
+     retenirChoix<&Reglages::nombres, choixNombres>,
+     ecrireChoix<&Reglages::nombres, choixNombres>},
     {"graine",
      "Graine du tirage",
      "Tirée de l'heure",
      "le jeu tire au hasard",
      {},
      {},
-     retenirGraine},
+     retenirGraine,
+     ecrireGraine},
     {"bilan",
      "Bilan en fin de série",
      "Non",
      "le jeu ne fait pas de bilan",
      {},
      choixBilan,
-     retenirChoix<&Reglages::bilan, choixBilan>},
+     retenirChoix<&Reglages::bilan, choixBilan>,
+     ecrireChoix<&Reglages::bilan, choixBilan>},
 }};
 
 } // namespace jeu

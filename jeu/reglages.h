@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace jeu {
@@ -67,6 +68,9 @@ struct Reglage {
     std::span<const Choix> choix;
     // Keeps the value when it is one of this setting's, and says whether it was.
     bool (*retenir)(Reglages& reglages, std::string_view valeur);
+    // The value a link gives it for these settings, as retenir takes it; empty for
+    // the default.
+    std::string (*ecrire)(const Reglages& reglages);
 };
 
 // Every setting that a link may carry, in the order a form shows them.

@@ -12,6 +12,15 @@ std::array<std::string, colonnesBilan.size()> cellulesBilan(const LigneBilan& li
             std::string(ligne.juste ? texteJuste : texteFaux)};
 }
 
+std::string dateDuBilan(int annee, int mois, int jour) {
+    static constexpr std::array<std::string_view, 12> moisDeLAnnee{
+        "janvier", "février", "mars",      "avril",   "mai",      "juin",
+        "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+    return (jour == 1 ? std::string("1er") : std::to_string(jour)) + " " +
+           std::string(moisDeLAnnee[static_cast<std::size_t>(mois - 1)]) + " " +
+           std::to_string(annee);
+}
+
 std::string ligneScoreBilan(std::uint8_t score) {
     return "Score : " + std::to_string(score) + " sur " + std::to_string(questionsParSerie);
 }

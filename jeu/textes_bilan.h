@@ -16,7 +16,8 @@ namespace jeu {
 
 inline constexpr std::string_view titreBilan = "Bilan de la série";
 
-inline constexpr std::array<std::string_view, 5> colonnesBilan{"N°", "Question", "Valeur demandée",
+// "Nombre": the one to place or the one to read, the pupil's to find either way.
+inline constexpr std::array<std::string_view, 5> colonnesBilan{"N°", "Question", "Nombre",
                                                                "Réponse", "Résultat"};
 
 inline constexpr std::string_view texteJuste = "Juste";
@@ -28,5 +29,13 @@ std::array<std::string, colonnesBilan.size()> cellulesBilan(const LigneBilan& li
 
 // "Score : 7 sur 10".
 std::string ligneScoreBilan(std::uint8_t score);
+
+// The field above the recap where the pupil may write a first name, for a printed
+// recap to be handed in.
+inline constexpr std::string_view libellePrenom = "Prénom";
+
+// The day a series was played, as a French page writes it: "1er mars 2027",
+// "18 décembre 2026". mois from 1 to 12, jour from 1 to 31.
+std::string dateDuBilan(int annee, int mois, int jour);
 
 } // namespace jeu

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings' notice made as text and kept in its place as the surface is fitted.
+// The settings' line made as text and kept in its place as the surface is fitted.
 
 #include "avis_reglages_page.h"
 
@@ -22,14 +22,17 @@ std::string px(double x) {
 AvisReglagesPage::AvisReglagesPage(val document)
     : document_(std::move(document)), avis_(val::undefined()) {}
 
-void AvisReglagesPage::montrer(std::string_view avis, const val& surface) {
-    if (avis.empty()) {
+void AvisReglagesPage::montrer(std::string_view avis, std::string_view reglages,
+                               const val& surface) {
+    const std::string_view texte = avis.empty() ? reglages : avis;
+    if (texte.empty()) {
         return;
     }
+    auReposSeulement_ = avis.empty();
     avis_ = document_.call<val>("createElement", val("p"));
     avis_.set("id", val("reglages"));
     // What the link said reaches the page as text only, never as markup.
-    avis_.set("textContent", std::string(avis));
+    avis_.set("textContent", std::string(texte));
     // Placed by the next fit.
     avis_.set("hidden", true);
     surface["parentNode"].call<void>("appendChild", avis_);
@@ -40,7 +43,7 @@ void AvisReglagesPage::placer(const std::optional<PlaceDeLAvis>& place) {
         return;
     }
     place_ = place;
-    avis_.set("hidden", !place);
+    cacherOuMontrer();
     if (!place) {
         return;
     }
@@ -50,6 +53,17 @@ void AvisReglagesPage::placer(const std::optional<PlaceDeLAvis>& place) {
     style.set("top", px(place->zone.haut));
     style.set("width", px(place->zone.largeur));
     style.set("height", px(place->zone.hauteur));
+}
+
+void AvisReglagesPage::auRepos(bool repos) {
+    repos_ = repos;
+    if (!avis_.isUndefined()) {
+        cacherOuMontrer();
+    }
+}
+
+void AvisReglagesPage::cacherOuMontrer() {
+    avis_.set("hidden", !place_ || (auReposSeulement_ && !repos_));
 }
 
 void AvisReglagesPage::retirer() {

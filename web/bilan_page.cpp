@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The recap's table made from the core's words, each text set as text.
+// The recap's heading and table made from the core's words, each text set as text.
 
 #include "bilan_page.h"
 
@@ -14,7 +14,7 @@
 using emscripten::val;
 
 BilanPage::BilanPage(val document, val surface)
-    : document_(std::move(document)), surface_(std::move(surface)), table_(val::undefined()) {}
+    : document_(std::move(document)), surface_(std::move(surface)), bilan_(val::undefined()) {}
 
 // Its text as text: an answer typed as "<b>" stays those three characters.
 val BilanPage::element(const char* balise, std::string_view texte) const {
@@ -25,15 +25,36 @@ val BilanPage::element(const char* balise, std::string_view texte) const {
     return e;
 }
 
-void BilanPage::montrer(const jeu::Bilan& bilan) {
-    cacher();
+// The day as the pupil's device has it; the first name as typed, which no
+// form holds, no storage keeps and the browser offers nowhere again.
+val BilanPage::entete() const {
+    val entete = element("div");
+    entete.set("className", val("entete"));
+    const val maintenant = val::global("Date").new_();
+    val date = element("p", jeu::dateDuBilan(maintenant.call<int>("getFullYear"),
+                                             maintenant.call<int>("getMonth") + 1,
+                                             maintenant.call<int>("getDate")));
+    date.set("className", val("date"));
+    entete.call<void>("appendChild", date);
+    val champ = element("input");
+    champ.set("type", val("text"));
+    champ.set("autocomplete", val("off"));
+    champ.set("spellcheck", false);
+    // A name written right to left stays so.
+    champ.set("dir", val("auto"));
+    val prenom = element("label", jeu::libellePrenom);
+    prenom.call<void>("appendChild", champ);
+    entete.call<void>("appendChild", prenom);
+    if (!reglages_.empty()) {
+        val mots = element("p", reglages_);
+        mots.set("className", val("mots"));
+        entete.call<void>("appendChild", mots);
+    }
+    return entete;
+}
+
+val BilanPage::table(const jeu::Bilan& bilan) const {
     val table = element("table");
-    table.set("id", val("bilan"));
-    table.set("className", val("bilan"));
-    val style = table["style"];
-    style.set("left", px(placeDuBilan.gauche));
-    style.set("top", px(placeDuBilan.haut));
-    style.set("width", px(placeDuBilan.largeur));
     table.call<void>("appendChild", element("caption", jeu::titreBilan));
 
     val entetes = element("tr");
@@ -68,14 +89,26 @@ void BilanPage::montrer(const jeu::Bilan& bilan) {
     val tfoot = element("tfoot");
     tfoot.call<void>("appendChild", pied);
     table.call<void>("appendChild", tfoot);
+    return table;
+}
 
-    surface_.call<void>("appendChild", table);
-    table_ = table;
+void BilanPage::montrer(const jeu::Bilan& bilan) {
+    cacher();
+    bilan_ = element("div");
+    bilan_.set("id", val("bilan"));
+    bilan_.set("className", val("bilan"));
+    val style = bilan_["style"];
+    style.set("left", px(placeDuBilan.gauche));
+    style.set("top", px(placeDuBilan.haut));
+    style.set("width", px(placeDuBilan.largeur));
+    bilan_.call<void>("appendChild", entete());
+    bilan_.call<void>("appendChild", table(bilan));
+    surface_.call<void>("appendChild", bilan_);
 }
 
 void BilanPage::cacher() {
-    if (!table_.isUndefined()) {
-        table_.call<void>("remove");
-        table_ = val::undefined();
+    if (!bilan_.isUndefined()) {
+        bilan_.call<void>("remove");
+        bilan_ = val::undefined();
     }
 }

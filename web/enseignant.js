@@ -5,7 +5,8 @@
 // again at each change, shown whole, drawn as a QR code and copied on request.
 // The button opens the game by the link relative to this page, which works from
 // a USB stick too; what is copied and scanned is the whole address, for another
-// device.
+// device. While the seed is not one the game takes, the link says it is left out
+// and no QR code shows: a code is only ever of the link in view.
 'use strict';
 
 (function () {
@@ -15,7 +16,15 @@
   const copier = document.getElementById('copier');
   const annonce = document.getElementById('annonce');
   const code = document.getElementById('code');
+  const sansGraine = document.getElementById('lien-sans-graine');
   const jeu = 'index.html';
+
+  // Digits only, up to the largest seed the game keeps.
+  function verifierGraine(champ) {
+    const texte = champ.value;
+    const trop = /^[0-9]+$/.test(texte) && BigInt(texte) > BigInt(champ.dataset.max);
+    champ.setCustomValidity(trop ? 'Nombre trop grand' : '');
+  }
 
   // What a field gives the link: nothing for the game as designed (a default
   // choice's empty value, a blank seed), nor for a number that the game would
@@ -24,6 +33,7 @@
     if (champ.type === 'radio') {
       return champ.checked ? champ.value : '';
     }
+    verifierGraine(champ);
     const valide = champ.validity.valid;
     document.getElementById(champ.getAttribute('aria-errormessage')).hidden = valide;
     if (valide) {
@@ -31,8 +41,13 @@
     } else {
       champ.setAttribute('aria-invalid', 'true');
     }
-    // As the game reads it: "007" and "7.0" are 7.
-    return valide && champ.value !== '' ? String(champ.valueAsNumber) : '';
+    // As the game reads it: "007" is 7.
+    return valide && champ.value !== '' ? BigInt(champ.value).toString() : '';
+  }
+
+  function graineValide() {
+    const champ = formulaire.elements.namedItem('graine');
+    return champ.validity.valid;
   }
 
   function lienRelatif() {
@@ -68,10 +83,24 @@
   function mettreAJour() {
     const relatif = lienRelatif();
     const absolu = new URL(relatif, location.href).href;
+    const complet = graineValide();
     ouvrir.setAttribute('href', relatif);
     montrerLien(absolu);
-    dessinerCode(absolu);
+    sansGraine.hidden = complet;
+    code.hidden = !complet;
+    if (complet) {
+      dessinerCode(absolu);
+    } else {
+      code.removeAttribute('src');
+    }
     annonce.textContent = '';
+  }
+
+  // An address of this computer alone: a tablet that opens it finds itself.
+  function adresseLocale() {
+    const hote = location.hostname;
+    return hote === 'localhost' || hote.endsWith('.localhost') || /^127\./.test(hote)
+      || hote === '[::1]';
   }
 
   // Emptied first, so that a second copy is told again.
@@ -102,6 +131,7 @@
   }
 
   document.getElementById('hors-site').hidden = location.protocol !== 'file:';
+  document.getElementById('adresse-locale').hidden = location.protocol === 'file:' || !adresseLocale();
   formulaire.addEventListener('input', mettreAJour);
   formulaire.addEventListener('change', mettreAJour);
   // Enter in the seed's field would send the form, which goes nowhere.

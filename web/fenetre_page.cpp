@@ -114,8 +114,12 @@ void FenetrePage::recadrer() {
     avisReglages_.placer(placeDeLAvis(surface_.aire(), k.echelle, k.gauche, k.haut));
 }
 
-void FenetrePage::signalerReglagesIncompris(std::string_view avis) {
-    avisReglages_.montrer(avis, surface_.element());
+void FenetrePage::signalerReglages(std::string_view avis, std::string_view reglages) {
+    avisReglages_.montrer(avis, reglages, surface_.element());
+    bilan_.nommerLesReglages(std::string(reglages));
+    // Only the notice, which stays in a series, has room made for it: the settings'
+    // line shows at idle, under the surface where the screen leaves room, else over
+    // the corner that no control covers, and leaves the game at its scale.
     if (!avis.empty()) {
         surface_.reserverSous(reserveSousLaSurface);
     }
@@ -168,9 +172,13 @@ void FenetrePage::montrer(Controle c, bool visible) {
         return;
     }
     visibles_[indice(c)] = visible;
-    // The recap belongs to the idle screen: it goes as the next series starts.
-    if (c == Controle::depart && !visible) {
-        bilan_.cacher();
+    // The recap belongs to the idle screen: it goes as the next series starts; the
+    // settings' line comes and goes with the idle screen.
+    if (c == Controle::depart) {
+        avisReglages_.auRepos(visible);
+        if (!visible) {
+            bilan_.cacher();
+        }
     }
     val e = controles_.controle(c);
     // Hidden, the focused control gives the focus up to the page, at once and not

@@ -28,7 +28,8 @@
 // on a surface fitted to the screen (SurfacePage), the pictures on canvases beneath
 // it (ImagesPage), the slider's own input (PotardPage) and Tab with no control
 // focused (TabulationPage); at idle, the recap of a series (BilanPage), and under
-// the game the notice of a link's settings not understood (AvisReglagesPage).
+// the game the line of the link's settings, or of what of them the game did not
+// understand (AvisReglagesPage).
 // What the game sets, the slider's position aside, is kept here, for the controls
 // that it has not used yet and for the pictures.
 class FenetrePage : public jeu::Fenetre {
@@ -65,9 +66,10 @@ public:
     void montrerBilan(const jeu::Bilan& bilan) override;
     void retenirPressions(jeu::Controle bouton) override;
 
-    // The line that names what the page's link said and the game did not
-    // understand; nothing when it is empty.
-    void signalerReglagesIncompris(std::string_view avis);
+    // The line under the game: avis names what the page's link said and the game
+    // did not understand, reglages the settings it understood, in words, which
+    // also head each recap; nothing when both are empty.
+    void signalerReglages(std::string_view avis, std::string_view reglages);
 
     void evenement(EvenementPage e, emscripten::val detail);
     // A key of the slider pressed (potardTouche) or released (potardToucheLevee).

@@ -54,22 +54,28 @@ std::string boutonsRadio(const jeu::Reglage& r) {
     return html;
 }
 
+// Digits only: a text field, since a number field takes "5.5", "1e3" or "-1", and
+// in some browsers reads "12,5" as 125; the script also holds it to the largest
+// seed. It keeps what was typed when the teacher comes back from the game.
 std::string champDeNombre(const jeu::Reglage& r) {
     const std::string champ = "champ-" + std::string(r.nom);
+    const std::string aide = "aide-" + std::string(r.nom);
     const std::string erreur = "erreur-" + std::string(r.nom);
     const std::string plage = "de 0 à " + grainePlusGrande;
     return element("label", {{"for", champ}}, "Nombre entier " + plage) +
-           ouvrante("input", {{"type", "number"},
+           ouvrante("input", {{"type", "text"},
                               {"id", champ},
                               {"name", std::string(r.nom)},
-                              {"min", "0"},
-                              {"max", grainePlusGrande},
-                              {"step", "1"},
                               {"inputmode", "numeric"},
-                              {"autocomplete", "off"},
+                              {"pattern", "[0-9]+"},
+                              {"data-max", grainePlusGrande},
+                              {"spellcheck", "false"},
                               {"placeholder", std::string(r.libelleParDefaut)},
+                              {"aria-describedby", aide},
                               {"aria-errormessage", erreur}}) +
            "\n" +
+           element("p", {{"id", aide}, {"class", "aide"}},
+                   "Facultatif : le même nombre donne la même série à toute la classe.") +
            element("p", {{"id", erreur}, {"class", "erreur"}, {"role", "alert"}, {"hidden", ""}},
                    "Ce n'est pas un nombre entier " + plage + " : le lien ne le donne pas.");
 }

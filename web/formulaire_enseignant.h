@@ -10,6 +10,7 @@
 // table's order, its label as the group's legend. A setting with choices is a
 // set of radio buttons named as the setting, the game as designed first and
 // checked, with an empty value since a link leaves it out; the seed, which has
-// none, is a number field whose placeholder says what an empty one does, and
-// whose error line, hidden, is for the page to show while it holds no seed.
+// none, is a field of digits whose placeholder says what an empty one does, with
+// a line that says what a seed is for, and whose error line, hidden, is for the
+// page to show while it holds no seed.
 std::string formulaireEnseignant();

@@ -9,6 +9,7 @@
 #include "icone_page.h"
 #include "jeu.h"
 #include "lecture_reglages.h"
+#include "textes_reglages.h"
 #include "titre_page.h"
 
 #include <emscripten/val.h>
@@ -39,7 +40,7 @@ private:
               [] { val::global("window").call<void>("close"); }),
           jeu_(fm_, jeu::graineDuJour, lecture.reglages) {
         jeu_.FormCreate();
-        fm_.signalerReglagesIncompris(lecture.avis);
+        fm_.signalerReglages(lecture.avis, jeu::ligneDesReglages(lecture.reglages));
         val::module_property("installerBulles")(val::global("document"), jeu::attenteDesBulles,
                                                 jeu::dureeDesBulles);
         // At start-up the focus is on "Nouvelle série": Enter or Space starts a

@@ -11,7 +11,7 @@
 // The recap, at idle after a series: under "Nouvelle série", from the left edge of
 // the welcome text, which is gone by then; above "Quitter", and left of the corner
 // that the settings' notice may take. Its rows fill less than this height.
-inline constexpr jeu::Rectangle placeDuBilan{64, 160, 560, 408};
+inline constexpr jeu::Rectangle placeDuBilan{64, 152, 560, 420};
 
 // The design's bottom-right corner, which no control covers in any phase: right of
 // the step buttons and of "Valider", under the slider, above "Quitter".

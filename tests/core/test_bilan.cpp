@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -222,13 +223,24 @@ TEST(TextesBilan, uneCelluleParColonneEtLeScoreSurDix) {
         cellules.push_back(jeu::cellulesBilan(ligne));
     }
     EXPECT_EQ(cellules, attendues);
-    EXPECT_EQ(jeu::colonnesBilan, (std::array<std::string_view, 5>{
-                                      "N°", "Question", "Valeur demandée", "Réponse", "Résultat"}));
+    EXPECT_EQ(jeu::colonnesBilan,
+              (std::array<std::string_view, 5>{"N°", "Question", "Nombre", "Réponse", "Résultat"}));
     EXPECT_EQ(jeu::titreBilan, "Bilan de la série");
     for (const auto& [score, ligne] :
          {std::pair{0, "Score : 0 sur 10"}, std::pair{7, "Score : 7 sur 10"},
           std::pair{10, "Score : 10 sur 10"}}) {
         EXPECT_EQ(jeu::ligneScoreBilan(static_cast<std::uint8_t>(score)), ligne);
+    }
+}
+
+// The day above a printed recap, as a French page writes it.
+TEST(TextesBilan, laDateEnToutesLettres) {
+    EXPECT_EQ(jeu::libellePrenom, "Prénom");
+    for (const auto& [annee, mois, jour, texte] :
+         {std::tuple{2027, 3, 1, "1er mars 2027"}, std::tuple{2026, 12, 18, "18 décembre 2026"},
+          std::tuple{2027, 1, 31, "31 janvier 2027"}, std::tuple{2028, 2, 29, "29 février 2028"},
+          std::tuple{2027, 8, 2, "2 août 2027"}}) {
+        EXPECT_EQ(jeu::dateDuBilan(annee, mois, jour), texte);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pourcents.h"
 #include "question.h"
 #include "reglages.h"
+#include "textes_reglages.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,70 @@ TEST(TableReglages, chaqueChoixLuSeulDonneSonReglageSansAvis) {
             EXPECT_EQ(lu2.reglages, lu.reglages) << majuscules;
         }
     }
+}
+
+// What a setting writes is what a link gives it: each choice and seeds at both ends
+// read back the same, and the defaults write nothing.
+TEST(TableReglages, chaqueReglageEcritCeQueLeLienLuiDonne) {
+    for (const jeu::Reglage& r : jeu::tableReglages) {
+        EXPECT_EQ(r.ecrire(Reglages{}), "") << r.nom;
+        std::vector<std::string> valeurs{"0", "42", "4294967295"};
+        if (!r.choix.empty()) {
+            valeurs.clear();
+            for (const jeu::Choix& c : r.choix) {
+                valeurs.emplace_back(c.valeur);
+            }
+        }
+        for (const std::string& valeur : valeurs) {
+            Reglages reglages;
+            ASSERT_TRUE(r.retenir(reglages, valeur)) << r.nom << '=' << valeur;
+            EXPECT_EQ(r.ecrire(reglages), valeur) << r.nom;
+            for (const jeu::Reglage& autre : jeu::tableReglages) {
+                EXPECT_EQ(autre.ecrire(reglages), &autre == &r ? valeur : "") << autre.nom;
+            }
+        }
+    }
+}
+
+// The line a teacher reads on each tablet: the settings off their default, in the
+// form's words and order, nothing for the game as designed.
+TEST(LigneDesReglages, lesReglagesDuLienDansLesMotsDuFormulaire) {
+    const struct {
+        std::string_view lien;
+        std::string ligne;
+    } cas[] = {
+        {"", ""},
+        {"?questions=placer&graduation=dixiemes", "Réglages : Placer seulement"},
+        {"?bilan=oui&questions=lire&nombres=positifs",
+         "Réglages : Lire seulement · Positifs seulement · Bilan en fin de série"},
+        {"?graine=0", "Réglages : Graine du tirage : 0"},
+        {"?graduation=milliemes&nombres=negatifs&graine=42",
+         "Réglages : Millièmes (CM2–6e) · Négatifs seulement · Graine du tirage : 42"},
+        // What the link did not understand is the notice's, not this line's.
+        {"?nombres=decimaux&graine=-1&bilan=oui", "Réglages : Bilan en fin de série"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(jeu::ligneDesReglages(jeu::lireReglages(c.lien).reglages), c.ligne) << c.lien;
+    }
+}
+
+// The longest line, every setting off its default and the largest seed, is the
+// length the page keeps on one line.
+TEST(LigneDesReglages, auPlusLongueDeTantDeCaracteres) {
+    std::size_t plusLongue = 0;
+    for (const jeu::Choix& q : jeu::tableReglages[0].choix) {
+        for (const jeu::Choix& g : jeu::tableReglages[1].choix) {
+            for (const jeu::Choix& n : jeu::tableReglages[2].choix) {
+                const std::string lien =
+                    "?questions=" + std::string(q.valeur) + "&graduation=" + std::string(g.valeur) +
+                    "&nombres=" + std::string(n.valeur) + "&graine=4294967295&bilan=oui";
+                const std::string ligne = jeu::ligneDesReglages(jeu::lireReglages(lien).reglages);
+                EXPECT_EQ(std::ranges::count(ligne, '\n'), 0);
+                plusLongue = std::max(plusLongue, caracteres(ligne));
+            }
+        }
+    }
+    EXPECT_EQ(plusLongue, jeu::caracteresDeLaLigneDesReglages);
 }
 
 // The labels name no range, since each graduation draws its own: what they say

@@ -95,9 +95,10 @@ TEST(FormulaireEnseignant, givesEachChoiceARadioButtonWithItsValueAndLabel) {
     }
 }
 
-// A whole number from 0 to the largest that the game takes, empty by default,
-// labelled, and with its error line hidden and announced when shown.
-TEST(FormulaireEnseignant, givesTheSeedANumberFieldAsWideAsTheGameReads) {
+// A whole number from 0 to the largest that the game takes, in digits only,
+// empty by default, labelled, described by what it does, and with its error line
+// hidden and announced when shown.
+TEST(FormulaireEnseignant, givesTheSeedAFieldOfDigitsAsWideAsTheGameReads) {
     const std::string html = formulaireEnseignant();
     const std::vector<Groupe> trouves = groupes(html);
     ASSERT_EQ(trouves.size(), jeu::tableReglages.size());
@@ -112,11 +113,13 @@ TEST(FormulaireEnseignant, givesTheSeedANumberFieldAsWideAsTheGameReads) {
         const std::vector<std::string> entrees = balises(trouves[i], "input");
         ASSERT_EQ(entrees.size(), 1u);
         const std::string& champ = entrees[0];
-        EXPECT_EQ(attribut(champ, "type"), "number");
+        EXPECT_EQ(attribut(champ, "type"), "text");
         EXPECT_EQ(attribut(champ, "name"), std::string(r.nom));
-        EXPECT_EQ(attribut(champ, "min"), "0");
-        EXPECT_EQ(attribut(champ, "max"), "4294967295");
-        EXPECT_EQ(attribut(champ, "step"), "1");
+        EXPECT_EQ(attribut(champ, "inputmode"), "numeric");
+        EXPECT_EQ(attribut(champ, "pattern"), "[0-9]+");
+        EXPECT_EQ(attribut(champ, "data-max"), "4294967295");
+        // Kept by the browser for a return from the game.
+        EXPECT_FALSE(attribut(champ, "autocomplete").has_value());
         EXPECT_FALSE(attribut(champ, "value").has_value());
         EXPECT_EQ(attribut(champ, "placeholder"), std::string(r.libelleParDefaut));
         const auto id = attribut(champ, "id");
@@ -127,16 +130,20 @@ TEST(FormulaireEnseignant, givesTheSeedANumberFieldAsWideAsTheGameReads) {
         const auto erreur = attribut(champ, "aria-errormessage");
         ASSERT_TRUE(erreur.has_value());
         const std::vector<std::string> lignes = balises(trouves[i], "p");
-        ASSERT_EQ(lignes.size(), 1u);
-        EXPECT_EQ(attribut(lignes[0], "id"), erreur);
-        EXPECT_EQ(attribut(lignes[0], "role"), "alert");
-        EXPECT_TRUE(attribut(lignes[0], "hidden").has_value());
+        ASSERT_EQ(lignes.size(), 2u);
+        EXPECT_EQ(attribut(lignes[0], "id"), attribut(champ, "aria-describedby"));
+        EXPECT_FALSE(attribut(lignes[0], "hidden").has_value());
+        EXPECT_EQ(texteApres(trouves[i], lignes[0]),
+                  "Facultatif : le même nombre donne la même série à toute la classe.");
+        EXPECT_EQ(attribut(lignes[1], "id"), erreur);
+        EXPECT_EQ(attribut(lignes[1], "role"), "alert");
+        EXPECT_TRUE(attribut(lignes[1], "hidden").has_value());
     }
     EXPECT_EQ(champs, 1);
 }
 
 // Each value that a radio button gives, alone in a link, changes the game and
-// raises no notice; the number field's ends are read, one past the end is not.
+// raises no notice; the seed field's ends are read, one past the end is not.
 TEST(FormulaireEnseignant, givesOnlyValuesThatTheGameReads) {
     const std::string html = formulaireEnseignant();
     std::size_t choix = 0;
@@ -156,14 +163,14 @@ TEST(FormulaireEnseignant, givesOnlyValuesThatTheGameReads) {
         attendus += r.choix.size();
     }
     EXPECT_EQ(choix, attendus);
-    const std::vector<std::string> nombres = balises(html, "input type=\"number\"");
+    const std::vector<std::string> nombres = balises(html, "input type=\"text\"");
     ASSERT_EQ(nombres.size(), 1u);
     const std::string nom = attribut(nombres[0], "name").value_or("");
-    for (const char* borne : {"min", "max"}) {
-        const std::string valeur = attribut(nombres[0], borne).value_or("");
+    for (const std::string& valeur :
+         {std::string("0"), attribut(nombres[0], "data-max").value_or("")}) {
         const jeu::LectureReglages lu = jeu::lireReglages("?" + nom + "=" + valeur);
-        EXPECT_EQ(lu.avis, "") << borne;
-        EXPECT_EQ(lu.reglages.graine, std::stoul(valeur)) << borne;
+        EXPECT_EQ(lu.avis, "") << valeur;
+        EXPECT_EQ(lu.reglages.graine, std::stoul(valeur)) << valeur;
     }
     EXPECT_NE(jeu::lireReglages("?" + nom + "=4294967296").avis, "");
 }

@@ -65,7 +65,7 @@ try {
   }
   await attendreEtat(page, (e) => e.boite?.texte === textes.fin(0), 'the score');
   await page.keyboard.press('Enter');
-  await page.waitForSelector('#surface > table');
+  await page.waitForSelector('#bilan > table');
   await violations('the recap and a notice');
 } catch (erreur) {
   console.error(erreur.message);

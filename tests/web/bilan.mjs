@@ -3,17 +3,22 @@
 
 // The settings that a link gives the page, and the recap, through real input events
 // in one browser, from file://:
-// - "?questions=lire&nombres=positifs&bilan=oui": read questions from 0 to 2,2 only,
-//   answered right and wrong as typed ("+", blanks, a full stop, nothing); at the
-//   end the recap, its rows against what was played, where it stands, read as a
-//   table, the focus as without it; "Nouvelle série" takes it away, a second series
-//   brings its own; Chromium prints it alone on one page; a reload forgets it;
+// - "?questions=lire&nombres=positifs&bilan=oui": the settings' line at idle, not in
+//   a series; read questions from 0 to 2,2 only, answered right and
+//   wrong as typed ("+", blanks, a full stop, nothing); at the end the recap, its
+//   day and settings above it, its rows against what was played, where it stands,
+//   read as a table, the focus as without it; a first name typed above it, long,
+//   as markup or right to left, kept as text and stored nowhere; "Nouvelle série"
+//   takes it away, a second series brings its own with an empty first name;
+//   Chromium prints it alone on one page, the first name with it; a reload
+//   forgets both; the page without settings has no line;
 // - "?graduation=centiemes" and "?graduation=milliemes", with the recap: a series
 //   placed and read on a window of the line that moves from question to question,
 //   read from its labels, each label centred over its tick and clear of every
 //   control, at the design's size and at a scale that is not whole; readings with
 //   zeros after their last decimal right, the correction in the shortest writing;
-//   the recap's rows as written;
+//   the recap's rows as written; the settings' line of the longest link clear of
+//   every control on six screens (five in WebKit), on one line under the game;
 // - a hostile link and one of 100 000 characters: the notice as text and nothing
 //   else, the game as without settings (the same series for the same seed), and the
 //   notice on one line under the game, clear of every control shown, on five screens
@@ -35,8 +40,27 @@ const navigateur = await lancer(nom);
 const inattendues = [];
 
 // The recap's words and the notices' lines, written out again here.
-const colonnes = ['N°', 'Question', 'Valeur demandée', 'Réponse', 'Résultat'];
+const colonnes = ['N°', 'Question', 'Nombre', 'Réponse', 'Résultat'];
 const titreDuBilan = 'Bilan de la série';
+const mois = ['janvier', 'février', 'mars', 'avril', 'mai', 'juin', 'juillet', 'août', 'septembre',
+  'octobre', 'novembre', 'décembre'];
+// The day as the browser has it, which is the test's machine's.
+const aujourdhui = () => {
+  const d = new Date();
+  return `${d.getDate() === 1 ? '1er' : d.getDate()} ${mois[d.getMonth()]} ${d.getFullYear()}`;
+};
+// The settings' lines of the links played here, in the form's words.
+const reglagesDeLaSerie = 'Réglages : Lire seulement · Positifs seulement · Bilan en fin de série';
+const reglagesGradues = {
+  centiemes: 'Réglages : Centièmes (CM1–CM2) · Graine du tirage : 22 · Bilan en fin de série',
+  milliemes: 'Réglages : Millièmes (CM2–6e) · Graine du tirage : 33 · Bilan en fin de série',
+};
+// The longest link a teacher's form makes, and its line of 126 characters.
+const lienLePlusLong = '?questions=placer&graduation=centiemes&nombres=negatifs&graine=4294967295&bilan=oui';
+const reglagesLesPlusLongs = 'Réglages : Placer seulement · Centièmes (CM1–CM2) · Négatifs seulement · '
+  + 'Graine du tirage : 4294967295 · Bilan en fin de série';
+// First names a pupil may type: long, as markup, right to left.
+const prenoms = ['Zoé-' + 'x'.repeat(300), '<img src=x onerror=alert(1)><b>Léa</b>', 'مريم אסתר'];
 const ligneDuScore = (score) => `Score : ${score} sur 10`;
 // The longest notice a link makes, 80 characters: the markup quoted as text, cut
 // to what the line leaves, and what the game does instead.
@@ -122,22 +146,29 @@ async function serie(page, ecritures) {
 // null where there is none (WebDriver gives undefined for it).
 async function lireLeBilan(page) {
   return (await page.evaluate(() => {
-    const table = document.querySelector('#surface > table');
+    const bilan = document.getElementById('bilan');
+    const table = document.querySelector('#bilan > table');
     if (!table) return null;
     const texte = (e) => e.textContent;
     const boite = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
     const surface = document.getElementById('surface');
+    const prenom = bilan.querySelector('.entete input');
     return {
       legende: texte(table.caption),
       entetes: [...table.tHead.rows[0].cells].map((c) => [c.tagName, c.getAttribute('scope'), texte(c)]),
       lignes: [...table.tBodies[0].rows].map((r) => [...r.cells].map(texte)),
       enTetesDeLigne: [...table.tBodies[0].rows].map((r) => [r.cells[0].tagName, r.cells[0].getAttribute('scope')]),
       pied: [...table.tFoot.rows].map((r) => [...r.cells].map((c) => [texte(c), c.colSpan])),
-      // Nothing but text in its cells.
+      // Nothing but text in its cells, nor in its heading but the first name's field.
       elements: table.querySelectorAll('td *, th *, caption *').length,
+      enTete: [...bilan.querySelector('.entete').children].map((e) => [e.tagName, e.textContent]),
+      dansLEnTete: [...bilan.querySelector('.entete').querySelectorAll('*')].map((e) => e.tagName),
+      prenom: { valeur: prenom.value, libelle: prenom.labels[0].textContent, dir: prenom.dir,
+        autocomplete: prenom.autocomplete, type: prenom.type },
       police: [getComputedStyle(table).fontFamily, getComputedStyle(table).fontSize],
       policeDeLaSurface: getComputedStyle(surface).fontFamily,
       table: table.getBoundingClientRect().toJSON(),
+      bilan: bilan.getBoundingClientRect().toJSON(),
       surface: surface.getBoundingClientRect().toJSON(),
       depart: boite('depart'),
       quit: boite('quit'),
@@ -148,8 +179,11 @@ async function lireLeBilan(page) {
 
 const seTouchent = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
-function verifierLeBilan(b, jouees, score, quand) {
+function verifierLeBilan(b, jouees, score, quand, reglages, prenom = '') {
   assert.ok(b, `${quand}: a recap`);
+  assert.deepEqual(b.enTete, [['P', aujourdhui()], ['LABEL', 'Prénom'], ['P', reglages]], `${quand}: its heading`);
+  assert.deepEqual(b.dansLEnTete, ['P', 'LABEL', 'INPUT', 'P'], `${quand}: text and the first name's field`);
+  assert.deepEqual(b.prenom, { valeur: prenom, libelle: 'Prénom', dir: 'auto', autocomplete: 'off', type: 'text' });
   assert.equal(b.legende, titreDuBilan);
   assert.deepEqual(b.entetes, colonnes.map((c) => ['TH', 'col', c]));
   assert.deepEqual(b.lignes, jouees.map((q) => q.ligne), `${quand}: the rows of the series played`);
@@ -162,13 +196,16 @@ function verifierLeBilan(b, jouees, score, quand) {
   const echelle = b.surface.width / 985;
   assert.ok(Math.abs(b.table.left - (b.surface.left + 64 * echelle)) < 1, `the recap's left edge ${b.table.left}`);
   assert.ok(Math.abs(b.table.width - 560 * echelle) < 1, `the recap ${b.table.width} wide at scale ${echelle}`);
-  assert.ok(b.table.top >= b.depart.bottom && b.table.bottom <= b.quit.top, `the recap from ${b.table.top} to ${b.table.bottom}`);
-  assert.ok(!seTouchent(b.table, b.depart) && !seTouchent(b.table, b.quit));
-  assert.ok(b.table.right <= b.surface.right && b.table.left >= b.surface.left);
+  assert.ok(b.bilan.top >= b.depart.bottom && b.table.bottom <= b.quit.top, `the recap from ${b.bilan.top} to ${b.table.bottom}`);
+  assert.ok(b.bilan.bottom >= b.table.bottom - 1 && b.bilan.top < b.table.top - 20,
+    `the heading above the table: the recap ${JSON.stringify(b.bilan)}, its table ${JSON.stringify(b.table)}`);
+  assert.ok(!seTouchent(b.bilan, b.depart) && !seTouchent(b.bilan, b.quit));
+  assert.ok(b.bilan.right <= b.surface.right && b.bilan.left >= b.surface.left);
 }
 
-// Chromium's print of the page, as text: the recap alone, on one page.
-async function imprimer(page, jouees, score) {
+// Chromium's print of the page, as text: the recap alone, on one page, its heading
+// with the first name first.
+async function imprimer(page, jouees, score, prenom) {
   const dossier = mkdtempSync(join(tmpdir(), 'korvelane-bilan-'));
   try {
     const pdf = join(dossier, 'bilan.pdf');
@@ -177,7 +214,7 @@ async function imprimer(page, jouees, score) {
     const pages = texte.split('\f').filter((p) => p.trim() !== '');
     assert.equal(pages.length, 1, `the recap printed on ${pages.length} pages`);
     const lignes = pages[0].split('\n').map((l) => l.trim().split(/\s+/).join(' ')).filter((l) => l !== '');
-    const attendues = [titreDuBilan, colonnes.join(' '),
+    const attendues = [`${aujourdhui()} Prénom ${prenom}`, reglagesDeLaSerie, titreDuBilan, colonnes.join(' '),
       ...jouees.map((q) => q.ligne.filter((c) => c.trim() !== '').map((c) => c.trim()).join(' ')), ligneDuScore(score)];
     assert.deepEqual(lignes, attendues, 'the printed page');
   } finally {
@@ -186,10 +223,15 @@ async function imprimer(page, jouees, score) {
 }
 
 async function serieAvecBilan() {
+  const sans = await ouvrir('');
+  assert.equal(await lireLAvis(sans), null, 'the game as designed has no line under it');
+  await sans.close();
   const recherche = '?questions=lire&nombres=positifs&bilan=oui';
   const page = await ouvrir(recherche);
-  assert.equal(await lireLAvis(page), null, 'a link understood has no notice');
+  verifierLaLigne(await lireLAvis(page), reglagesDeLaSerie, 'the settings at idle');
   await page.keyboard.press('Enter');
+  await attendreEtat(page, (x) => x.visibles.includes('valid'), 'the first question');
+  assert.equal((await lireLAvis(page)).cachee, true, 'the settings hidden in a series');
   const ecritures = [
     (t) => t, (t) => '+' + t, (t) => ' ' + t, (t) => t + '5', (t) => t,
     () => '', (t) => t, (t) => t.replace(',', '.'), (t) => '  ' + t + ' ', (t) => t,
@@ -199,9 +241,25 @@ async function serieAvecBilan() {
     assert.ok(!q.placer && Number.isInteger(q.v) && q.v >= 0 && q.v <= 22, `a read question from 0 to 2,2, not ${JSON.stringify(q)}`);
   }
   let b = await lireLeBilan(page);
-  verifierLeBilan(b, jouees, score, 'after the series');
+  verifierLeBilan(b, jouees, score, 'after the series', reglagesDeLaSerie);
   assert.equal(b.focus, 'BODY', 'no control has the focus after a series, as without the recap');
-  console.log(`${nom}: a series of reading from 0 to 2,2, score ${score}, its recap row by row`);
+  verifierLaLigne(await lireLAvis(page), reglagesDeLaSerie, 'the settings back at idle');
+  console.log(`${nom}: a series of reading from 0 to 2,2, score ${score}, its recap row by row, the settings' line at idle only`);
+
+  // A first name of any kind, typed: as text, in the field alone, stored nowhere.
+  const elementsAvant = await page.evaluate(() => document.querySelectorAll('*').length);
+  for (const prenom of [...prenoms, 'Zoé']) {
+    await page.click('#bilan input');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type(prenom);
+    verifierLeBilan(await lireLeBilan(page), jouees, score, `the first name ${prenom.slice(0, 20)}`, reglagesDeLaSerie, prenom);
+  }
+  assert.deepEqual(await page.evaluate(() => [document.querySelectorAll('*').length, localStorage.length,
+    sessionStorage.length, document.cookie]), [elementsAvant, 0, 0, ''], 'no element, nothing stored');
+  console.log(`${nom}: a first name long, as markup or right to left, kept as text and stored nowhere`);
 
   if (nom === 'chromium') {
     const arbre = await page.accessibility.snapshot({ interestingOnly: false });
@@ -209,8 +267,8 @@ async function serieAvecBilan() {
     const parcourir = (n) => { if (n.role === 'table') tables.push(n.name); n.children?.forEach(parcourir); };
     parcourir(arbre);
     assert.deepEqual(tables, [titreDuBilan], 'the accessibility tree');
-    await imprimer(page, jouees, score);
-    console.log(`${nom}: the recap printed alone on one page`);
+    await imprimer(page, jouees, score, 'Zoé');
+    console.log(`${nom}: the recap printed alone on one page, with its day, settings and first name`);
   }
 
   // A click on it, another screen and back: it stays, at the surface's scale.
@@ -218,7 +276,7 @@ async function serieAvecBilan() {
   await page.mouse.click(t.left + t.width / 2, t.top + t.height / 2);
   await page.setViewport({ width: 1366, height: 768 });
   await page.waitForFunction(() => document.getElementById('surface').getBoundingClientRect().width > 1100);
-  verifierLeBilan(await lireLeBilan(page), jouees, score, 'on a larger screen');
+  verifierLeBilan(await lireLeBilan(page), jouees, score, 'on a larger screen', reglagesDeLaSerie, 'Zoé');
   await page.setViewport(vueDuDessin);
   await page.waitForFunction(() => document.getElementById('surface').getBoundingClientRect().width === 985);
 
@@ -230,15 +288,18 @@ async function serieAvecBilan() {
   await attendreEtat(page, (x) => !x.visibles.includes('depart'), 'the next series');
   assert.equal(await lireLeBilan(page), null, 'the recap gone with "Nouvelle série"');
   const deuxieme = await serie(page, Array(10).fill(() => 'non'));
-  verifierLeBilan(await lireLeBilan(page), deuxieme.jouees, 0, 'after a second series');
+  verifierLeBilan(await lireLeBilan(page), deuxieme.jouees, 0, 'after a second series', reglagesDeLaSerie);
 
   // Opened again at its address: nothing of it is left.
   await page.goto(adresse(index, recherche));
   const e = await attendreEtat(page, (x) => x.pret && x.focus === 'depart', 'the page to start again');
   assert.deepEqual(e.visibles.sort(), ['depart', 'quit', 'welcome']);
   assert.equal(await lireLeBilan(page), null, 'a reload forgets the recap');
+  assert.deepEqual(await page.evaluate(() => [[...document.querySelectorAll('input')].some((i) => i.value.includes('Zoé')),
+    document.body.textContent.includes('Zoé'), localStorage.length, sessionStorage.length]), [false, false, 0, 0],
+    'nor the first name');
   await page.close();
-  console.log(`${nom}: the recap stays until "Nouvelle série", a second series has its own, a reload forgets it`);
+  console.log(`${nom}: the recap stays until "Nouvelle série", a second series has its own, a reload forgets it and the first name`);
 }
 
 // Every element of the page in document order, by tag and id, but the notice.
@@ -258,6 +319,7 @@ async function lireLAvis(page) {
     texte.selectNodeContents(p);
     return {
       texte: p.textContent,
+      cachee: p.hidden,
       noeuds: [...p.childNodes].map((n) => n.nodeType),
       dansMain: p.parentElement === document.querySelector('main'),
       taille: parseFloat(getComputedStyle(p).fontSize),
@@ -276,6 +338,7 @@ async function lireLAvis(page) {
 function verifierLAvis(a, texte, quand) {
   assert.ok(a, `${quand}: a notice`);
   assert.equal(a.texte, texte, `${quand}: the notice's text`);
+  assert.equal(a.cachee, false, `${quand}: the notice shown`);
   // One text node (DOM node type 3) and nothing else.
   assert.deepEqual(a.noeuds, [3], `${quand}: one text node`);
   assert.ok(a.dansMain);
@@ -290,6 +353,33 @@ function verifierLAvis(a, texte, quand) {
   assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
   for (const c of a.controles) {
     assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the notice covers ${c.id}`);
+  }
+}
+
+// The settings' line at idle: as the notice, text alone at the surface's scale,
+// within the window and clear of every control; but the game keeps its scale for
+// it, so it stands on one line under the surface where the screen leaves room,
+// else over the corner that no control covers, within it.
+function verifierLaLigne(a, texte, quand) {
+  assert.ok(a, `${quand}: a line`);
+  assert.equal(a.texte, texte, `${quand}: the line's text`);
+  assert.equal(a.cachee, false, `${quand}: the line shown`);
+  assert.deepEqual(a.noeuds, [3], `${quand}: one text node`);
+  assert.ok(a.dansMain);
+  const echelle = a.surface.width / 985;
+  assert.ok(Math.abs(a.taille - 16 * echelle) < 0.01 && a.taille >= 11, `${quand}: text of ${a.taille} px`);
+  const [largeur, hauteur] = a.vue;
+  assert.ok(a.lignes.left >= 0 && a.lignes.right <= largeur && a.lignes.top >= 0 && a.lignes.bottom <= hauteur,
+    `${quand}: the line's text ${JSON.stringify(a.lignes)} within the window`);
+  if (a.boite.top >= a.surface.bottom) {
+    assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
+  } else {
+    assert.ok(a.boite.left >= a.surface.left + 640 * echelle - 0.5, `${quand}: over the corner`);
+    assert.ok(a.lignes.top >= a.boite.top - 0.5 && a.lignes.bottom <= a.boite.bottom + 0.5,
+      `${quand}: the line's text within the corner`);
+  }
+  for (const c of a.controles) {
+    assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the line covers ${c.id}`);
   }
 }
 
@@ -314,11 +404,12 @@ const autresEcrans = [
   ...(nom === 'webkit' ? [] : [{ width: 690, height: 446 }]),
 ];
 
-// With a notice, the surface is fitted with the room for its line below it.
-async function changerDEcran(page, vue) {
+// With a notice, the surface is fitted with the room for its line below it; with
+// the settings' line alone, as without it.
+async function changerDEcran(page, vue, reserve = 28) {
   await page.setViewport(vue);
-  await page.waitForFunction((l) => Math.abs(document.getElementById('surface').getBoundingClientRect().width
-    - Math.min(l.width / 985, l.height / (609 + 28)) * 985) < 0.01, {}, vue);
+  await page.waitForFunction((l, r) => Math.abs(document.getElementById('surface').getBoundingClientRect().width
+    - Math.min(l.width / 985, l.height / (609 + r)) * 985) < 0.01, {}, vue, reserve);
 }
 
 async function liensHostiles() {
@@ -350,6 +441,22 @@ async function liensHostiles() {
   await surLesAutresEcrans('a question');
   await graine.close();
   console.log(`${nom}: a hostile link named as text, the game as without it, the notice on one line clear of the controls on ${autresEcrans.length + 1} screens`);
+
+  // The longest settings' line, at idle, clear of the controls on every screen, on
+  // one line where it stands under the game, and the game at its scale.
+  const reglee = await ouvrir(lienLePlusLong);
+  verifierLaLigne(await lireLAvis(reglee), reglagesLesPlusLongs, 'the longest settings');
+  const sous = [];
+  for (const vue of [...autresEcrans, { width: 985, height: 800 }]) {
+    await changerDEcran(reglee, vue, 0);
+    const a = await lireLAvis(reglee);
+    verifierLaLigne(a, reglagesLesPlusLongs, `the longest settings on ${vue.width}x${vue.height}`);
+    if (a.boite.top >= a.surface.bottom) sous.push(`${vue.width}x${vue.height}`);
+  }
+  // At the design's width, the narrowest that shows the game whole at 1:1.
+  assert.ok(sous.includes('985x800'), `the longest line under the game at 985 pixels, on ${sous}`);
+  await reglee.close();
+  console.log(`${nom}: the longest settings' line clear of the controls on ${autresEcrans.length + 2} screens, on one line under the game on ${sous.join(', ')}`);
 
   const long = await ouvrir(lienLong);
   assert.equal(await long.evaluate(() => location.search.length), 100000);
@@ -397,7 +504,7 @@ function lireLesEtiquettes(page) {
 // A series on a finer line, odd questions right and even ones wrong, by real input.
 async function serieGraduee(graduation, decimales, vue) {
   const page = await ouvrir(`?graduation=${graduation}&bilan=oui&graine=${decimales * 11}`, vue);
-  assert.equal(await lireLAvis(page), null, `graduation=${graduation} is understood`);
+  verifierLaLigne(await lireLAvis(page), reglagesGradues[graduation], `graduation=${graduation} understood and named`);
   await page.keyboard.press('Enter');
   const jouees = [];
   const fenetres = new Set();
@@ -447,7 +554,7 @@ async function serieGraduee(graduation, decimales, vue) {
   }
   await fermerLaBoite(page, textes.fin(5));
   await attendreEtat(page, (x) => x.visibles.includes('depart'), 'the idle screen');
-  verifierLeBilan(await lireLeBilan(page), jouees, 5, `the recap of a series of ${graduation}`);
+  verifierLeBilan(await lireLeBilan(page), jouees, 5, `the recap of a series of ${graduation}`, reglagesGradues[graduation]);
   assert.ok(fenetres.size >= 5, `${fenetres.size} windows in ten questions`);
   await page.close();
   console.log(`${nom}: a series of ${graduation} on ${fenetres.size} windows at ${vue.width}x${vue.height}, labels centred, its recap as written`);

@@ -372,7 +372,7 @@ TEST_F(Page, laBoiteEstTitreeDuTitreDeLApplication) {
 // and the score line first; empty when there is none.
 std::vector<std::vector<std::string>> tableDuBilan() {
     const val document = val::global("document");
-    const val tables = document.call<val>("querySelectorAll", val("#surface > table"));
+    const val tables = document.call<val>("querySelectorAll", val("#bilan > table"));
     std::vector<std::vector<std::string>> lignes;
     for (int t = 0; t < tables["length"].as<int>(); ++t) {
         const val table = tables[t];
@@ -398,7 +398,7 @@ TEST_F(Page, leBilanEstUnTableauDeTexteJusquALaSerieSuivante) {
     fm.montrerBilan(bilan);
     const std::vector<std::vector<std::string>> attendu{
         {"Bilan de la série", "Score : 1 sur 10"},
-        {"N°", "Question", "Valeur demandée", "Réponse", "Résultat"},
+        {"N°", "Question", "Nombre", "Réponse", "Résultat"},
         {"1", "lire", "1,2", "<b>1,2</b>", "Faux"},
         {"2", "placer", "-0,3", "-0,3", "Juste"},
     };
@@ -425,15 +425,46 @@ TEST_F(Page, leBilanEstUnTableauDeTexteJusquALaSerieSuivante) {
 
 TEST_F(Page, lAvisDesReglagesEstUneLigneDeTexteSeulement) {
     const val document = val::global("document");
-    fm.signalerReglagesIncompris("");
+    fm.signalerReglages("", "");
     EXPECT_TRUE(document.call<val>("getElementById", val("reglages")).isNull())
         << "nothing to say, nothing made";
-    fm.signalerReglagesIncompris("Réglage ignoré : x=<img src=x>");
+    // The notice wins over the settings it leaves, and shows in a series too.
+    fm.signalerReglages("Réglage ignoré : x=<img src=x>", "Réglages : Lire seulement");
     const val avis = document.call<val>("getElementById", val("reglages"));
     ASSERT_FALSE(avis.isNull());
     EXPECT_EQ(avis["textContent"].as<std::string>(), "Réglage ignoré : x=<img src=x>");
     EXPECT_EQ(avis["childElementCount"].as<int>(), 0);
     EXPECT_FALSE(avis["hidden"].as<bool>()) << "placed at once";
+    fm.montrer(Controle::depart, false);
+    EXPECT_FALSE(avis["hidden"].as<bool>()) << "the notice stays in a series";
+}
+
+TEST_F(Page, laLigneDesReglagesSeMontreAuReposEtEnTeteDuBilan) {
+    const val document = val::global("document");
+    fm.signalerReglages("", "Réglages : <b>Lire</b> seulement");
+    const val ligne = document.call<val>("getElementById", val("reglages"));
+    ASSERT_FALSE(ligne.isNull());
+    EXPECT_EQ(ligne["textContent"].as<std::string>(), "Réglages : <b>Lire</b> seulement");
+    EXPECT_EQ(ligne["childElementCount"].as<int>(), 0);
+    EXPECT_FALSE(ligne["hidden"].as<bool>()) << "at idle";
+    fm.montrer(Controle::depart, false);
+    EXPECT_TRUE(ligne["hidden"].as<bool>()) << "the series is the pupil's";
+
+    jeu::Bilan bilan;
+    bilan.noter(1, false, "1,2", "1,2", true);
+    fm.montrer(Controle::depart, true);
+    EXPECT_FALSE(ligne["hidden"].as<bool>()) << "back at idle";
+    fm.montrerBilan(bilan);
+    const val entete = document.call<val>("querySelector", val("#bilan > .entete"));
+    ASSERT_FALSE(entete.isNull());
+    EXPECT_EQ(entete.call<val>("querySelector", val(".mots"))["textContent"].as<std::string>(),
+              "Réglages : <b>Lire</b> seulement");
+    EXPECT_TRUE(entete.call<val>("querySelector", val("b")).isNull()) << "text, never markup";
+    const val champ = entete.call<val>("querySelector", val("label > input"));
+    ASSERT_FALSE(champ.isNull());
+    EXPECT_EQ(champ["parentNode"]["textContent"].as<std::string>(), "Prénom");
+    EXPECT_EQ(champ["value"].as<std::string>(), "");
+    EXPECT_EQ(champ["autocomplete"].as<std::string>(), "off");
 }
 
 } // namespace

@@ -4,17 +4,21 @@
 // The teacher's page, in one browser, served by a web space of the test's own and
 // from file://: the link that the form makes for each set of choices, made by
 // clicks and keys, shown whole, given to the button that opens the game and drawn
-// as a QR code that zbarimg (a reader nobody here wrote) reads back; the game
-// opened by that button at exactly that link; the copy button's link pasted back
-// with the keyboard, by the clipboard's call and by the older copy command, or
-// else its notice; axe-core's rules; a phone and a whiteboard with nothing beyond
-// the screen's width.
+// as a QR code that zbarimg (a reader nobody here wrote) reads back, or, while the
+// seed is not one the game takes, no QR code and a line beside the link saying so;
+// the game opened by that button at exactly that link, and every choice, the seed
+// included, still there on the way back; the copy button's link pasted back with
+// the keyboard, by the clipboard's call and by the older copy command, or else its
+// notice; axe-core's rules; the notice beside the QR code from file://, localhost
+// and 127.0.0.1, and none from the machine's address on its network; a phone and a
+// whiteboard with nothing beyond the screen's width, and two laptops' screens with
+// the form, the link and the QR code in view without scrolling.
 //   node enseignant.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { networkInterfaces, tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
 import { attendre } from './page_jeu.mjs';
@@ -28,6 +32,9 @@ const axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.mi
 const brouillon = mkdtempSync(join(tmpdir(), 'korvelane-enseignant-'));
 const navigateur = await lancer(nom);
 const site = await servir(dossier);
+// The machine's address on its network, as a tablet of the class would reach it.
+const adresseDuReseau = Object.values(networkInterfaces()).flat()
+  .find((i) => i.family === 'IPv4' && !i.internal)?.address;
 const erreurs = [];
 
 async function ouvrir(url, vue = { width: 1280, height: 800 }) {
@@ -86,6 +93,9 @@ const cas = [
   ['a seed too large', [taper('4294967296'), choisir('bilan', 'oui')], '?bilan=oui', 'erreur'],
   ['a negative seed', [taper('-1')], '', 'erreur'],
   ['a seed with a decimal part', [taper('5.5')], '', 'erreur'],
+  // A number field in Chromium reads it as 125.
+  ['a seed with a decimal comma', [taper('12,5')], '', 'erreur'],
+  ['a seed with a letter', [taper('4e2'), choisir('questions', 'lire')], '?questions=lire', 'erreur'],
 ];
 
 function lireCode(image, quoi) {
@@ -112,14 +122,20 @@ async function codeLu(page, quoi) {
   return lireCode(decouperPng(image, d(x), d(y), d(x + width) - d(x), d(y + height) - d(y)), quoi);
 }
 
+// The error shown in three places or in none: beside the field, beside the link,
+// and in place of the QR code.
 function ceQueMontreLaPage(page) {
   return page.evaluate(() => {
     const champ = document.querySelector('input[name="graine"]');
     const erreur = document.getElementById(champ.getAttribute('aria-errormessage'));
+    const code = document.getElementById('code');
+    const montrees = [!erreur.hidden && champ.getAttribute('aria-invalid') === 'true',
+      !document.getElementById('lien-sans-graine').hidden,
+      code.hidden && getComputedStyle(code).display === 'none' && !code.hasAttribute('src')];
     return {
       lien: document.getElementById('lien').value,
       ouvrir: document.getElementById('ouvrir').getAttribute('href'),
-      erreur: !erreur.hidden && champ.getAttribute('aria-invalid') === 'true',
+      erreur: montrees.every((m) => m) ? true : (montrees.some((m) => m) ? montrees : false),
     };
   });
 }
@@ -135,7 +151,7 @@ async function lesLiens() {
     const vu = await ceQueMontreLaPage(page);
     const attendu = site.adresse('index.html' + recherche);
     assert.deepEqual(vu, { lien: attendu, ouvrir: 'index.html' + recherche, erreur: erreur === 'erreur' }, quoi);
-    assert.equal(await codeLu(page, quoi), attendu, `${quoi}: the QR code`);
+    if (!vu.erreur) assert.equal(await codeLu(page, quoi), attendu, `${quoi}: the QR code`);
   }
   await page.close();
 }
@@ -172,6 +188,17 @@ async function leJeuOuvert(url) {
   assert.equal(ouvert.href.split('?')[0], new URL('index.html', url).href);
   assert.deepEqual([...ouvert.searchParams],
     [['questions', 'placer'], ['nombres', 'negatifs'], ['graine', '31'], ['bilan', 'oui']]);
+
+  // Back from the game: every choice as it was, the seed included, and its link.
+  await page.evaluate(() => history.back());
+  await page.waitForFunction((u) => location.href === u && document.getElementById('code').complete
+    && document.getElementById('code').naturalWidth > 0, {}, url);
+  const choix = await page.evaluate(() => [...document.getElementById('reglages').elements]
+    .filter((c) => c.checked || c.type === 'text').map((c) => `${c.name}=${c.value}`));
+  assert.deepEqual(choix, ['questions=placer', 'graduation=', 'nombres=negatifs', 'graine=31', 'bilan=oui'],
+    `${url}: the choices back from the game`);
+  assert.equal((await ceQueMontreLaPage(page)).lien, lien, `${url}: the link back from the game`);
+  assert.equal(await codeLu(page, 'back from the game'), lien);
   await page.close();
 }
 
@@ -268,7 +295,7 @@ function ceQuiDepasse(page) {
 }
 
 // Every setting off its default, from a USB stick: the longest link, and the
-// notice that tablets cannot open it; then the seed's error line.
+// notice that tablets cannot open it; then the seed's error.
 async function lesEcrans() {
   for (const [width, height] of ecrans) {
     const page = await ouvrir(adresse(enseignant), { width, height });
@@ -282,14 +309,77 @@ async function lesEcrans() {
       for (const geste of gestes) await geste(page);
       assert.deepEqual(await ceQuiDepasse(page), { defile: false, hors: [], lienCoupe: false, petits: [], boutons: [] },
         `${ecran}, ${etat}`);
-      const { lien } = await ceQueMontreLaPage(page);
-      assert.equal(await codeLu(page, ecran), lien, `${ecran}, ${etat}: the QR code`);
+      const { lien, erreur } = await ceQueMontreLaPage(page);
+      if (erreur) {
+        assert.equal(erreur, true, `${ecran}, ${etat}: the error in its three places`);
+      } else {
+        assert.equal(await codeLu(page, ecran), lien, `${ecran}, ${etat}: the QR code`);
+      }
     }
     await page.close();
   }
-  const servie = await ouvrir(site.adresse('enseignant.html'));
-  assert.equal(await servie.evaluate(() => document.getElementById('hors-site').hidden), true, 'no notice from a web space');
-  await servie.close();
+}
+
+const notices = (page) => page.evaluate(() => ['hors-site', 'adresse-locale']
+  .filter((id) => !document.getElementById(id).hidden));
+
+// Beside the QR code, the notice that tablets cannot open this computer's own
+// addresses; none at the address a tablet reaches.
+async function lesAdresses() {
+  assert.ok(adresseDuReseau, 'the machine has an address on a network for this test');
+  const reseau = await servir(dossier, { hote: adresseDuReseau });
+  try {
+    const port = new URL(site.adresse()).port;
+    for (const [url, attendues] of [
+      [adresse(enseignant), ['hors-site']],
+      [site.adresse('enseignant.html'), ['adresse-locale']],
+      [`http://localhost:${port}/enseignant.html`, ['adresse-locale']],
+      [reseau.adresse('enseignant.html'), []],
+    ]) {
+      const page = await ouvrir(url);
+      assert.deepEqual(await notices(page), attendues, url);
+      for (const id of attendues) {
+        const [code, notice] = await page.evaluate((i) => [document.getElementById('code'), document.getElementById(i)]
+          .map((e) => e.getBoundingClientRect().toJSON()), id);
+        // On its right where the column has room, else right under it.
+        const ecart = Math.max(notice.left - code.right, notice.top - code.bottom);
+        assert.ok(ecart >= -0.5 && ecart < 40, `${url}: the notice beside the QR code, ${ecart} px from it`);
+      }
+      await page.close();
+    }
+  } finally {
+    await reseau.fermer();
+  }
+}
+
+// A laptop's screen, served from the machine's address and from a USB stick: the
+// whole form, the longest link and its QR code in view at once, the page not
+// scrolled, and at 1366 × 768 the USB stick's notice too.
+async function lesPortables() {
+  const reseau = await servir(dossier, { hote: adresseDuReseau });
+  try {
+    for (const [width, height, url] of [[1366, 768, reseau.adresse('enseignant.html')],
+      [1024, 768, reseau.adresse('enseignant.html')], [1366, 768, adresse(enseignant)], [1024, 768, adresse(enseignant)]]) {
+      const page = await ouvrir(url, { width, height });
+      for (const geste of [choisir('questions', 'lire'), choisir('graduation', 'milliemes'),
+        choisir('nombres', 'negatifs'), choisir('bilan', 'oui'), taper('4294967295')]) {
+        await geste(page);
+      }
+      await page.evaluate(() => window.scrollTo(0, 0));
+      const horsDeVue = await page.evaluate((notice) => {
+        const hauteur = document.documentElement.clientHeight;
+        return [...document.querySelectorAll(`#reglages fieldset, #lien, .boutons, #code${notice ? ', .code > p:not([hidden])' : ''}`)]
+          .filter((e) => e.getBoundingClientRect().bottom > hauteur || e.getBoundingClientRect().top < 0)
+          .map((e) => `${e.id || e.tagName}: ${e.getBoundingClientRect().bottom} of ${hauteur}`);
+      }, width === 1366);
+      assert.deepEqual(horsDeVue, [], `${width}x${height}, ${url}: out of view`);
+      const { lien } = await ceQueMontreLaPage(page);
+      assert.equal(await codeLu(page, `${width}x${height}`), lien);
+      await page.close();
+    }
+  } finally {
+    await reseau.fermer();
+  }
 }
 
 const verifications = {
@@ -300,6 +390,8 @@ const verifications = {
   'the copy without the clipboard\'s call': () => laCopie(true),
   'no violation of axe-core\'s rules': accessibilite,
   'a phone and a whiteboard': lesEcrans,
+  'the notice of this computer\'s addresses beside the QR code': lesAdresses,
+  'the form, the link and the QR code in view on a laptop': lesPortables,
 };
 
 await verifierDansLOrdre(nom, verifications, erreurs, async () => {

@@ -39,7 +39,7 @@ window.pupille = (() => {
     faux: 'Non, regardez...',
     fin: (score) => `C'est terminé, votre score est ${score} sur 10`,
     bilan: 'Bilan de la série',
-    colonnes: ['N°', 'Question', 'Valeur demandée', 'Réponse', 'Résultat'],
+    colonnes: ['N°', 'Question', 'Nombre', 'Réponse', 'Résultat'],
     score: (score) => `Score : ${score} sur 10`,
   };
   const vert = 'rgb(0, 255, 0)';
@@ -294,7 +294,7 @@ window.pupille = (() => {
 
   // The recap as the page shows it, or null.
   function bilanAffiche() {
-    const table = document.querySelector('#surface > table');
+    const table = document.querySelector('#bilan > table');
     if (!table) return null;
     const textesDe = (r) => [...r.cells].map((c) => c.textContent);
     return {

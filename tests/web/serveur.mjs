@@ -18,8 +18,9 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves dossier; a request whose path retenir(path) accepts waits for lacher().
-export async function servir(dossier, { retenir = () => false, statique = false } = {}) {
+// Serves dossier, at hote's address; a request whose path retenir(path) accepts
+// waits for lacher().
+export async function servir(dossier, { retenir = () => false, statique = false, hote = '127.0.0.1' } = {}) {
   let servi = normalize(dossier);
   let suspendu = false;
   let enPanne = false;
@@ -56,9 +57,9 @@ export async function servir(dossier, { retenir = () => false, statique = false 
       reponse.writeHead(404).end();
     }
   });
-  await new Promise((r) => serveur.listen(0, '127.0.0.1', r));
+  await new Promise((r) => serveur.listen(0, hote, r));
   return {
-    adresse: (chemin = '') => `http://127.0.0.1:${serveur.address().port}/${chemin}`,
+    adresse: (chemin = '') => `http://${hote}:${serveur.address().port}/${chemin}`,
     demandes,
     lacher: () => lacher(),
     // Holds back the next requests again.
