@@ -52,35 +52,51 @@ async function site(racine) {
   return s;
 }
 
-// The same folder as another build: another version, in the page and in its
-// worker alike, and the page's policy naming its inline scripts as they now read,
-// as the build would write it.
+// The same folder as another build, as the build would write it: another
+// version, in the pages and in the worker alike; the scripts that scripts[name]
+// rewrites; each page naming its scripts by their new hashes and its policy its
+// inline scripts as they now read; the worker naming each file by its new hash.
+const integrite = (contenu) => `sha256-${createHash('sha256').update(contenu).digest('base64')}`;
 const empreintes = (html) => [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]
-  .map((m) => `'sha256-${createHash('sha256').update(m[1], 'utf8').digest('base64')}'`);
-function autreBuild(jeu) {
+  .map((m) => `'${integrite(Buffer.from(m[1], 'utf8'))}'`);
+const pages = ['index.html', 'enseignant.html'];
+function autreBuild(jeu, scripts = {}) {
   const ancienne = versionDe(jeu);
   const nouvelle = createHash('sha256').update(ancienne).digest('hex').slice(0, ancienne.length);
-  for (const fichier of ['index.html', travailleur]) {
+  const hashes = new Map();
+  const reecrire = (fichier, changer) => {
     const texte = readFileSync(join(jeu, fichier), 'utf8');
-    assert.ok(texte.includes(ancienne), `${fichier} names its version`);
-    let nouveau = texte.replaceAll(ancienne, nouvelle);
-    const avant = empreintes(texte);
-    empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+    const nouveau = changer(texte);
+    hashes.set(integrite(Buffer.from(texte, 'utf8')), integrite(Buffer.from(nouveau, 'utf8')));
     writeFileSync(join(jeu, fichier), nouveau);
+  };
+  const renommer = (texte) => [...hashes].reduce((t, [a, n]) => t.replaceAll(a, n), texte);
+  for (const [fichier, changer] of Object.entries(scripts)) reecrire(fichier, changer);
+  for (const fichier of [...pages, travailleur]) {
+    reecrire(fichier, (texte) => {
+      assert.ok(texte.includes(ancienne), `${fichier} names its version`);
+      let nouveau = renommer(texte.replaceAll(ancienne, nouvelle));
+      const avant = empreintes(texte);
+      empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+      return nouveau;
+    });
   }
   return nouvelle;
 }
 
 // What the worker must keep: every file of the built folder but the worker itself,
-// the script by its version.
+// the scripts by their version.
+const versionnes = ['korvelane.js', 'qrcode.js', 'enseignant.js'];
 function gardes(base, v = version) {
   return readdirSync(dossier).filter((f) => f !== travailleur)
-    .map((f) => base + (f === 'korvelane.js' ? `${f}?v=${v}` : f)).sort();
+    .map((f) => base + (versionnes.includes(f) ? `${f}?v=${v}` : f)).sort();
 }
 const nomDuCache = (base, v = version) => `korvelane ${base} ${v}`;
 
-async function ouvrir(url) {
+// preparer(page): what a case asks of a tab before it opens the address.
+async function ouvrir(url, preparer = async () => {}) {
   const page = await navigateur.newPage();
+  await preparer(page);
   page.on('pageerror', (e) => erreurs.push(`${url}: ${e}`));
   await page.goto(url);
   const e = await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `the idle screen at ${url}`, 20000);
@@ -168,8 +184,9 @@ const pageEnseignant = ['enseignant.html', 'enseignant.js', 'qrcode.js', 'MIT-qr
 
 // The teacher's page with its link and its QR code, the library that draws it
 // loaded.
-async function ouvrirEnseignant(base) {
+async function ouvrirEnseignant(base, preparer = async () => {}) {
   const page = await navigateur.newPage();
+  await preparer(page);
   page.on('pageerror', (e) => erreurs.push(`${base}enseignant.html: ${e}`));
   await page.goto(base + 'enseignant.html');
   await page.waitForFunction(() => document.getElementById('code').naturalWidth > 0, { timeout: 20000 });
@@ -204,7 +221,7 @@ async function ceQueGardeLeTravailleur() {
   const attendu = { [nomDuCache(base)]: gardes(base) };
   assert.deepEqual(await contenuDesCaches(page), attendu);
   for (const f of pageEnseignant) {
-    assert.ok(attendu[nomDuCache(base)].includes(base + f), `${f} kept`);
+    assert.ok(attendu[nomDuCache(base)].includes(base + (versionnes.includes(f) ? `${f}?v=${version}` : f)), `${f} kept`);
   }
   const { liens } = await travailleurDeLaPage(page);
   assert.deepEqual(liens, ['icone-180.png', 'korvelane.webmanifest']);
@@ -248,20 +265,22 @@ if (nom === 'chromium') {
           { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
       }
     },
+    // And in each tab opened after, as on a device whose network is gone.
+    preparer: (page) => page.setOfflineMode(true),
     atteintes: [],
   };
 }
 
-async function horsLigne(coupure, { couper, atteintes }) {
+async function horsLigne(coupure, { couper, preparer, atteintes }) {
   const s = await site(racineDeSite());
   const base = s.adresse('korvelane/');
   await premiereVisite(s);
   await couper(s);
   const avant = s.demandes.length;
-  const page = await ouvrir(base);
+  const page = await ouvrir(base, preparer);
   assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), `${coupure}: the kept page and script`);
   await jouerUneQuestion(page);
-  await ouvrirEnseignant(base);
+  await ouvrirEnseignant(base, preparer);
   const servies = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
   assert.deepEqual(servies.filter((d) => !atteintes.includes(d)), [], `${coupure}: what reached the server`);
 }
