@@ -7,7 +7,9 @@
 // folder's own files and nothing else, the teacher's page among them; with the
 // network cut, the server stopped, hanging or answering with its own error (503),
 // the next visit shows the idle screen and a whole question plays, and the
-// teacher's page shows its QR code; a new build served is the page shown at the
+// teacher's page shows its QR code; the teacher's page visited first keeps the
+// folder as well; neither page asks for a file the web space does not hold; a
+// new build served is the page shown at the
 // very next visit, with its own script, the teacher's page fresh from it too, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
@@ -191,6 +193,7 @@ async function ouvrirEnseignant(base, preparer = async () => {}) {
   await page.goto(base + 'enseignant.html');
   await page.waitForFunction(() => document.getElementById('code').naturalWidth > 0, { timeout: 20000 });
   assert.equal(await page.evaluate(() => document.getElementById('lien').value), base + 'index.html');
+  return page;
 }
 
 // From a USB stick: no worker, no manifest, and no error in the console (a
@@ -225,6 +228,8 @@ async function ceQueGardeLeTravailleur() {
   }
   const { liens } = await travailleurDeLaPage(page);
   assert.deepEqual(liens, ['icone-180.png', 'korvelane.webmanifest']);
+  await ouvrirEnseignant(base);
+  assert.deepEqual(s.introuvables, [], 'nothing asked for that the web space does not hold');
 
   let avant = s.demandes.length;
   await ouvrir(base);
@@ -283,6 +288,26 @@ async function horsLigne(coupure, { couper, preparer, atteintes }) {
   await ouvrirEnseignant(base, preparer);
   const servies = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
   assert.deepEqual(servies.filter((d) => !atteintes.includes(d)), [], `${coupure}: what reached the server`);
+}
+
+// The teacher's page opened first on a device: it takes the worker, which keeps
+// the folder, both pages then open with the server stopped, and neither asks the
+// web space for a file that it does not hold (a favicon.ico).
+async function enseignantDAbord() {
+  const s = await site(racineDeSite());
+  const base = s.adresse('korvelane/');
+  const page = await ouvrirEnseignant(base);
+  const controle = await page.evaluate(async () => {
+    const inscription = await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
+    return { portee: inscription.scope, script: navigator.serviceWorker.controller.scriptURL };
+  });
+  assert.deepEqual(controle, { portee: base, script: base + travailleur });
+  await attendreLesCaches(page, { [nomDuCache(base)]: gardes(base) }, 'the folder kept');
+  assert.deepEqual(s.introuvables, [], 'nothing asked for that the web space does not hold');
+  await s.fermer();
+  await ouvrirEnseignant(base);
+  await jouerUneQuestion(await ouvrir(base));
 }
 
 // A new build served: the page shown at the next visit is the new one, with its
@@ -362,6 +387,7 @@ const cas = {
   'from file://': depuisUnFichier,
   'what the worker keeps': ceQueGardeLeTravailleur,
   ...Object.fromEntries(Object.entries(coupures).map(([c, coupure]) => [`offline, ${c}`, () => horsLigne(c, coupure)])),
+  'offline, the teacher\'s page visited first': enseignantDAbord,
   'a new build served': nouveauBuild,
   'two copies on one web space': deuxCopies,
   'a file sent elsewhere': unFichierAilleurs,
