@@ -17,7 +17,7 @@
 //   node hors_ligne.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
@@ -186,8 +186,8 @@ const pageEnseignant = ['enseignant.html', 'enseignant.js', 'qrcode.js', 'MIT-qr
 
 // The teacher's page with its link and its QR code, the library that draws it
 // loaded.
-async function ouvrirEnseignant(base, preparer = async () => {}) {
-  const page = await navigateur.newPage();
+async function ouvrirEnseignant(base, preparer = async () => {}, appareil = navigateur) {
+  const page = await appareil.newPage();
   await preparer(page);
   page.on('pageerror', (e) => erreurs.push(`${base}enseignant.html: ${e}`));
   await page.goto(base + 'enseignant.html');
@@ -270,9 +270,11 @@ if (nom === 'chromium') {
           { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
       }
     },
-    // And in each tab opened after, as on a device whose network is gone.
+    // And in each tab opened after, as on a device whose network is gone. The
+    // worker's own update check, after a page opens, is made by the browser
+    // itself, past DevTools' offline mode: on a real device it fails as well.
     preparer: (page) => page.setOfflineMode(true),
-    atteintes: [],
+    atteintes: [`/korvelane/${travailleur}`],
   };
 }
 
@@ -348,6 +350,132 @@ async function nouveauBuild() {
   assert.ok((await scriptDuJeu(horsLigne)).endsWith(`/korvelane.js?v=${v}`), 'the new build kept');
 }
 
+// A new build copied onto the web space file by file. Two builds differ by the
+// game's page, its script, the worker and the teacher's page (which names its
+// scripts, the same bytes in both, by the new version); every other file is the
+// same bytes in both, and copying it changes nothing that a browser can tell.
+// The orders are the six of the game's page, its script and the worker, the
+// teacher's page last, so that the new worker lacks it until the end (every
+// step is a dozen visits, each compiling the game: all 24 orders of the four
+// would take some ten minutes), in Chromium; the alphabetical one of FTP
+// clients in Firefox; none in WebKit, whose driver cannot watch a page before
+// its scripts run. At each step a device that had the old build
+// and, in Chromium, one that never came visit the game: each runs the build of
+// the page it is given whole, or that page with the other build's script refused
+// and asked for again, never the two together (the old device's worker gives it
+// the old page's script; a new device has only the web space's); the old
+// device's worker keeps one build whole. Once all is copied, both run the new build whole, the
+// teacher's page too, and each tab left waiting for its script gets it by
+// itself. The old build's files are a month old, as on a web space, so that an
+// HTTP cache would think them fresh.
+const differents = [travailleur, 'index.html', 'korvelane.js'];
+const ordres = (fichiers) => (fichiers.length <= 1 ? [fichiers]
+  : fichiers.flatMap((f, i) => ordres(fichiers.filter((_, j) => j !== i)).map((o) => [f, ...o])));
+const marque = (build) => (texte) => `${texte}\n;window.korvelaneBuild = '${build}';\n`;
+
+// The game opened on a device: the build of its page, by the version that it
+// asks its script by, and that of the script that runs, null for a script refused.
+async function visiter(appareil, url, builds) {
+  const page = await appareil.newPage();
+  page.on('pageerror', (e) => erreurs.push(`${url}: ${e}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('error', (e) => { if (e.target.tagName === 'SCRIPT') window.scriptRefuse = true; }, true);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.korvelaneBuild !== undefined || window.scriptRefuse, { timeout: 20000 });
+  const { html, script } = await page.evaluate(() => ({
+    html: document.documentElement.innerHTML, script: window.korvelaneBuild ?? null }));
+  const [build] = Object.entries(builds).find(([, v]) => html.includes(`korvelane.js?v=${v}`)) ?? [];
+  return { page, vu: { page: build, script } };
+}
+
+// The old device's caches, once a worker that this visit set installing is done:
+// one build's, whole. A new worker fills its cache as it installs, and empties
+// it if a file is missing.
+async function attendreUnBuildGarde(page, base, versions, quoi) {
+  const fin = Date.now() + 10000;
+  const entiers = Object.values(versions).map((v) => JSON.stringify({ [nomDuCache(base, v)]: gardes(base, v) }));
+  let contenu;
+  while (Date.now() < fin) {
+    contenu = await contenuDesCaches(page);
+    if (entiers.includes(JSON.stringify(contenu))) return;
+    await attendre(50);
+  }
+  assert.fail(`${quoi}: one build kept whole, not ${JSON.stringify(contenu)}`);
+}
+
+async function copieFichierParFichier() {
+  const builds = mkdtempSync(join(tmpdir(), 'korvelane-builds-'));
+  racines.push(builds);
+  const [a, b] = ['A', 'B'].map((build) => join(builds, build));
+  cpSync(dossier, a, { recursive: true });
+  const versions = { A: autreBuild(a, { 'korvelane.js': marque('A') }) };
+  cpSync(a, b, { recursive: true });
+  versions.B = autreBuild(b, { 'korvelane.js': marque('B') });
+  const mois = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  const contextes = nom === 'chromium';
+  const enOrdre = contextes ? ordres(differents).map((o) => [...o, 'enseignant.html'])
+    : [['enseignant.html', ...differents]];
+  for (const ordre of enOrdre) {
+    const racine = racineDeSite();
+    const jeu = join(racine, 'korvelane');
+    cpSync(a, jeu, { recursive: true });
+    for (const f of readdirSync(jeu)) utimesSync(join(jeu, f), mois, mois);
+    const s = await site(racine);
+    const base = s.adresse('korvelane/');
+    const ancien = contextes ? await navigateur.createBrowserContext() : navigateur;
+    const premiere = await visiter(ancien, base, versions);
+    assert.deepEqual(premiere.vu, { page: 'A', script: 'A' }, 'the old build at first');
+    await premiere.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
+    });
+    await premiere.page.close();
+    // The tabs left waiting for their script, and the new devices' own, kept open.
+    const enAttente = [];
+    const appareils = [];
+    for (const [i, fichier] of ordre.entries()) {
+      copyFileSync(join(b, fichier), join(jeu, fichier));
+      const copies = ordre.slice(0, i + 1);
+      const quoi = `${ordre.join(', ')}: ${copies.join(', ')} copied`;
+      // The old device's worker holds the old script; a new device has only the web space's.
+      const page = copies.includes('index.html') ? 'B' : 'A';
+      const attendus = {
+        'the old device': { page, script: page === 'A' || copies.includes('korvelane.js') ? page : null },
+        'a new device': { page, script: (page === 'B') === copies.includes('korvelane.js') ? page : null },
+      };
+      const nouveau = contextes ? await navigateur.createBrowserContext() : null;
+      appareils.push(nouveau);
+      for (const [qui, appareil] of [['the old device', ancien], ['a new device', nouveau]]) {
+        if (!appareil) continue;
+        const { page, vu } = await visiter(appareil, base, versions);
+        assert.deepEqual(vu, attendus[qui], `${quoi}: ${qui}`);
+        if (appareil === ancien) {
+          await attendreUnBuildGarde(page, base, versions, quoi);
+        }
+        if (vu.script === null) enAttente.push(page);
+        else await page.close();
+      }
+    }
+    const nouveau = contextes ? await navigateur.createBrowserContext() : null;
+    appareils.push(nouveau, contextes ? ancien : null);
+    for (const [qui, appareil] of [['the old device', ancien], ['a new device', nouveau]]) {
+      if (!appareil) continue;
+      const { page, vu } = await visiter(appareil, base, versions);
+      assert.deepEqual(vu, { page: 'B', script: 'B' }, `${ordre.join(', ')} copied: ${qui}`);
+      await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `${qui}: the idle screen`);
+      const enseignant = await ouvrirEnseignant(base, undefined, appareil);
+      assert.deepEqual(await enseignant.evaluate(() => [...document.scripts].map((e) => e.src).filter((e) => e)),
+        ['qrcode.js', 'enseignant.js'].map((f) => `${base}${f}?v=${versions.B}`), `${qui}: the teacher's page`);
+    }
+    for (const page of enAttente) {
+      await page.waitForFunction(() => window.korvelaneBuild === 'B', { timeout: 10000 });
+    }
+    await Promise.all(appareils.map((c) => c?.close()));
+    await s.fermer();
+  }
+}
+
 // A web space that sends one of the folder's files elsewhere: the worker keeps
 // nothing, takes no page, and the game plays all the same.
 async function unFichierAilleurs() {
@@ -391,6 +519,7 @@ const cas = {
   'a new build served': nouveauBuild,
   'two copies on one web space': deuxCopies,
   'a file sent elsewhere': unFichierAilleurs,
+  ...(nom === 'webkit' ? {} : { 'a new build copied file by file': copieFichierParFichier }),
 };
 
 await verifierDansLOrdre(nom, cas, erreurs, async () => {
