@@ -359,15 +359,15 @@ async function nouveauBuild() {
 // step is a dozen visits, each compiling the game: all 24 orders of the four
 // would take some ten minutes), in Chromium; the alphabetical one of FTP
 // clients in Firefox; none in WebKit, whose driver cannot watch a page before
-// its scripts run. At each step a device that had the old build
-// and, in Chromium, one that never came visit the game: each runs the build of
-// the page it is given whole, or that page with the other build's script refused
-// and asked for again, never the two together (the old device's worker gives it
-// the old page's script; a new device has only the web space's); the old
-// device's worker keeps one build whole. Once all is copied, both run the new build whole, the
-// teacher's page too, and each tab left waiting for its script gets it by
-// itself. The old build's files are a month old, as on a web space, so that an
-// HTTP cache would think them fresh.
+// its scripts run. At each step a device that had the old build and, in
+// Chromium, one that never came visit the game: each runs the build of the page
+// it is given whole, or that page with the other build's script refused and asked
+// for again, never the two together (the old device's worker gives it the old
+// page's script; a new device has only the web space's); the old device's worker
+// keeps one build whole. Once all is copied, both run the new build whole, the
+// teacher's page too, the old device's worker keeps it alone, and each tab left
+// waiting for its script gets it by itself. The old build's files are a month
+// old, as on a web space, so that an HTTP cache would think them fresh.
 const differents = [travailleur, 'index.html', 'korvelane.js'];
 const ordres = (fichiers) => (fichiers.length <= 1 ? [fichiers]
   : fichiers.flatMap((f, i) => ordres(fichiers.filter((_, j) => j !== i)).map((o) => [f, ...o])));
@@ -377,7 +377,8 @@ const marque = (build) => (texte) => `${texte}\n;window.korvelaneBuild = '${buil
 // asks its script by, and that of the script that runs, null for a script refused.
 async function visiter(appareil, url, builds) {
   const page = await appareil.newPage();
-  page.on('pageerror', (e) => erreurs.push(`${url}: ${e}`));
+  // Firefox tells of a script refused as of an error in the page.
+  page.on('pageerror', (e) => { if (!`${e}`.includes(`${url}korvelane.js?v=`)) erreurs.push(`${url}: ${e}`); });
   await page.evaluateOnNewDocument(() => {
     document.addEventListener('error', (e) => { if (e.target.tagName === 'SCRIPT') window.scriptRefuse = true; }, true);
   });
@@ -439,10 +440,10 @@ async function copieFichierParFichier() {
       const copies = ordre.slice(0, i + 1);
       const quoi = `${ordre.join(', ')}: ${copies.join(', ')} copied`;
       // The old device's worker holds the old script; a new device has only the web space's.
-      const page = copies.includes('index.html') ? 'B' : 'A';
+      const build = copies.includes('index.html') ? 'B' : 'A';
       const attendus = {
-        'the old device': { page, script: page === 'A' || copies.includes('korvelane.js') ? page : null },
-        'a new device': { page, script: (page === 'B') === copies.includes('korvelane.js') ? page : null },
+        'the old device': { page: build, script: build === 'A' || copies.includes('korvelane.js') ? build : null },
+        'a new device': { page: build, script: (build === 'B') === copies.includes('korvelane.js') ? build : null },
       };
       const nouveau = contextes ? await navigateur.createBrowserContext() : null;
       appareils.push(nouveau);
@@ -464,6 +465,10 @@ async function copieFichierParFichier() {
       const { page, vu } = await visiter(appareil, base, versions);
       assert.deepEqual(vu, { page: 'B', script: 'B' }, `${ordre.join(', ')} copied: ${qui}`);
       await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `${qui}: the idle screen`);
+      if (appareil === ancien) {
+        await attendreLesCaches(page, { [nomDuCache(base, versions.B)]: gardes(base, versions.B) },
+          'the new build alone kept');
+      }
       const enseignant = await ouvrirEnseignant(base, undefined, appareil);
       assert.deepEqual(await enseignant.evaluate(() => [...document.scripts].map((e) => e.src).filter((e) => e)),
         ['qrcode.js', 'enseignant.js'].map((f) => `${base}${f}?v=${versions.B}`), `${qui}: the teacher's page`);
