@@ -13,7 +13,9 @@
 // very next visit, with its own script, the teacher's page fresh from it too, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
-// that the web space sends elsewhere leaves the worker with nothing kept.
+// that the web space sends elsewhere leaves the worker with nothing kept; a new
+// build copied onto the web space file by file never runs one build's page with
+// the other's script, and every device has it whole once it is all there.
 //   node hors_ligne.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
