@@ -3,13 +3,17 @@
 
 # Writes a page from its template: the game's page from page.html.in, with the
 # font inlined as base64, the first screen's HTML and style, and the script that
-# the page loads; the teacher's page from enseignant.html.in, with its form's HTML.
-# Then node writes the hashes of its inline scripts and styles in its policy.
+# the page loads, with the hash of its content (INTEGRITE, empty for none); the
+# teacher's page from enseignant.html.in, with its form's HTML and its scripts
+# (SCRIPTS: ["address", "hash"] items of a JavaScript array). Both load their
+# scripts through chargeur_page.js, inlined. Then node writes the hashes of the
+# page's inline scripts and styles in its policy.
 #   cmake -DNODE=node -DGABARIT=page.html.in -DPOLICE=font.otf
 #         [-DPREMIER_ECRAN=premier_ecran.html -DPREMIER_ECRAN_STYLE=premier_ecran.css]
-#         -DSCRIPT=x.js -DSORTIE=index.html -P assembler.cmake
+#         -DSCRIPT=x.js [-DINTEGRITE=sha256-...] [-DICONE=icone.png] -DSORTIE=index.html
+#         -P assembler.cmake
 #   cmake -DNODE=node -DGABARIT=enseignant.html.in -DFORMULAIRE=formulaire.html
-#         -DSORTIE=enseignant.html -P assembler.cmake
+#         -DSCRIPTS='["a.js", ""], ...' -DSORTIE=enseignant.html -P assembler.cmake
 if(POLICE)
     execute_process(COMMAND base64 -w0 ${POLICE} OUTPUT_VARIABLE POLICE_BASE64 COMMAND_ERROR_IS_FATAL ANY)
 endif()
@@ -22,6 +26,12 @@ endif()
 if(PREMIER_ECRAN_STYLE)
     file(READ ${PREMIER_ECRAN_STYLE} PREMIER_ECRAN_CSS)
 endif()
+if(ICONE)
+    set(ICONE_HTML "<link rel=\"icon\" href=\"${ICONE}\">\n")
+endif()
+# Both pages load their scripts by the same inline loader.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/chargeur_page.js CHARGEUR_JS)
+string(REGEX REPLACE "^// SPDX[^\n]*\n// SPDX[^\n]*\n\n" "" CHARGEUR_JS "${CHARGEUR_JS}")
 configure_file(${GABARIT} ${SORTIE} @ONLY)
 # The page's policy names its inline scripts and style sheets by their hashes.
 execute_process(COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/politique.mjs ${SORTIE} COMMAND_ERROR_IS_FATAL ANY)

@@ -141,4 +141,17 @@
   addEventListener('pageshow', mettreAJour);
   addEventListener('resize', () => montrerLien(lien.value));
   mettreAJour();
+
+  // From a web space, this page opened first keeps the folder offline as the
+  // game's does, by the same worker, asked for once the page has loaded, as the
+  // game's page asks for it; without one (a plain http: site, a private window)
+  // it works on all the same.
+  if ((location.protocol === 'http:' || location.protocol === 'https:') && 'serviceWorker' in navigator) {
+    const inscrire = () => navigator.serviceWorker.register('hors-ligne.js', { updateViaCache: 'none' }).catch(() => {});
+    if (document.readyState === 'complete') {
+      inscrire();
+    } else {
+      addEventListener('load', inscrire);
+    }
+  }
 })();

@@ -305,7 +305,7 @@ async function serieAvecBilan() {
 // Every element of the page in document order, by tag and id, but the notice.
 // Once the tab's icon, which the page adds a frame after it starts, is there.
 async function elements(page) {
-  await page.waitForFunction(() => !!document.querySelector('link[rel="icon"]'));
+  await page.waitForFunction(() => !!document.querySelector('link[rel="icon"][href^="data:"]'));
   return page.evaluate(() => [...document.querySelectorAll('*')]
     .filter((e) => e.id !== 'reglages').map((e) => `${e.tagName}#${e.id}`));
 }

@@ -7,15 +7,19 @@
 // folder's own files and nothing else, the teacher's page among them; with the
 // network cut, the server stopped, hanging or answering with its own error (503),
 // the next visit shows the idle screen and a whole question plays, and the
-// teacher's page shows its QR code; a new build served is the page shown at the
+// teacher's page shows its QR code; the teacher's page visited first keeps the
+// folder as well; neither page asks for a file the web space does not hold; a
+// new build served is the page shown at the
 // very next visit, with its own script, the teacher's page fresh from it too, and
 // its worker's cache replaces the old one while a series goes on in a tab opened
 // before; two copies of the game on one web space keep their caches apart; a file
-// that the web space sends elsewhere leaves the worker with nothing kept.
+// that the web space sends elsewhere leaves the worker with nothing kept; a new
+// build copied onto the web space file by file never runs one build's page with
+// the other's script, and every device has it whole once it is all there.
 //   node hors_ligne.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { adresse, lancer, verifierDansLOrdre } from './navigateur.mjs';
@@ -52,35 +56,51 @@ async function site(racine) {
   return s;
 }
 
-// The same folder as another build: another version, in the page and in its
-// worker alike, and the page's policy naming its inline scripts as they now read,
-// as the build would write it.
+// The same folder as another build, as the build would write it: another
+// version, in the pages and in the worker alike; the scripts that scripts[name]
+// rewrites; each page naming its scripts by their new hashes and its policy its
+// inline scripts as they now read; the worker naming each file by its new hash.
+const integrite = (contenu) => `sha256-${createHash('sha256').update(contenu).digest('base64')}`;
 const empreintes = (html) => [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]
-  .map((m) => `'sha256-${createHash('sha256').update(m[1], 'utf8').digest('base64')}'`);
-function autreBuild(jeu) {
+  .map((m) => `'${integrite(Buffer.from(m[1], 'utf8'))}'`);
+const pages = ['index.html', 'enseignant.html'];
+function autreBuild(jeu, scripts = {}) {
   const ancienne = versionDe(jeu);
   const nouvelle = createHash('sha256').update(ancienne).digest('hex').slice(0, ancienne.length);
-  for (const fichier of ['index.html', travailleur]) {
+  const hashes = new Map();
+  const reecrire = (fichier, changer) => {
     const texte = readFileSync(join(jeu, fichier), 'utf8');
-    assert.ok(texte.includes(ancienne), `${fichier} names its version`);
-    let nouveau = texte.replaceAll(ancienne, nouvelle);
-    const avant = empreintes(texte);
-    empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+    const nouveau = changer(texte);
+    hashes.set(integrite(Buffer.from(texte, 'utf8')), integrite(Buffer.from(nouveau, 'utf8')));
     writeFileSync(join(jeu, fichier), nouveau);
+  };
+  const renommer = (texte) => [...hashes].reduce((t, [a, n]) => t.replaceAll(a, n), texte);
+  for (const [fichier, changer] of Object.entries(scripts)) reecrire(fichier, changer);
+  for (const fichier of [...pages, travailleur]) {
+    reecrire(fichier, (texte) => {
+      assert.ok(texte.includes(ancienne), `${fichier} names its version`);
+      let nouveau = renommer(texte.replaceAll(ancienne, nouvelle));
+      const avant = empreintes(texte);
+      empreintes(nouveau).forEach((e, i) => { nouveau = nouveau.replace(avant[i], e); });
+      return nouveau;
+    });
   }
   return nouvelle;
 }
 
 // What the worker must keep: every file of the built folder but the worker itself,
-// the script by its version.
+// the scripts by their version.
+const versionnes = ['korvelane.js', 'qrcode.js', 'enseignant.js'];
 function gardes(base, v = version) {
   return readdirSync(dossier).filter((f) => f !== travailleur)
-    .map((f) => base + (f === 'korvelane.js' ? `${f}?v=${v}` : f)).sort();
+    .map((f) => base + (versionnes.includes(f) ? `${f}?v=${v}` : f)).sort();
 }
 const nomDuCache = (base, v = version) => `korvelane ${base} ${v}`;
 
-async function ouvrir(url) {
+// preparer(page): what a case asks of a tab before it opens the address.
+async function ouvrir(url, preparer = async () => {}) {
   const page = await navigateur.newPage();
+  await preparer(page);
   page.on('pageerror', (e) => erreurs.push(`${url}: ${e}`));
   await page.goto(url);
   const e = await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `the idle screen at ${url}`, 20000);
@@ -168,12 +188,14 @@ const pageEnseignant = ['enseignant.html', 'enseignant.js', 'qrcode.js', 'MIT-qr
 
 // The teacher's page with its link and its QR code, the library that draws it
 // loaded.
-async function ouvrirEnseignant(base) {
-  const page = await navigateur.newPage();
+async function ouvrirEnseignant(base, preparer = async () => {}, appareil = navigateur) {
+  const page = await appareil.newPage();
+  await preparer(page);
   page.on('pageerror', (e) => erreurs.push(`${base}enseignant.html: ${e}`));
   await page.goto(base + 'enseignant.html');
   await page.waitForFunction(() => document.getElementById('code').naturalWidth > 0, { timeout: 20000 });
   assert.equal(await page.evaluate(() => document.getElementById('lien').value), base + 'index.html');
+  return page;
 }
 
 // From a USB stick: no worker, no manifest, and no error in the console (a
@@ -204,10 +226,12 @@ async function ceQueGardeLeTravailleur() {
   const attendu = { [nomDuCache(base)]: gardes(base) };
   assert.deepEqual(await contenuDesCaches(page), attendu);
   for (const f of pageEnseignant) {
-    assert.ok(attendu[nomDuCache(base)].includes(base + f), `${f} kept`);
+    assert.ok(attendu[nomDuCache(base)].includes(base + (versionnes.includes(f) ? `${f}?v=${version}` : f)), `${f} kept`);
   }
   const { liens } = await travailleurDeLaPage(page);
   assert.deepEqual(liens, ['icone-180.png', 'korvelane.webmanifest']);
+  await ouvrirEnseignant(base);
+  assert.deepEqual(s.introuvables, [], 'nothing asked for that the web space does not hold');
 
   let avant = s.demandes.length;
   await ouvrir(base);
@@ -248,22 +272,46 @@ if (nom === 'chromium') {
           { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
       }
     },
-    atteintes: [],
+    // And in each tab opened after, as on a device whose network is gone. The
+    // worker's own update check, after a page opens, is made by the browser
+    // itself, past DevTools' offline mode: on a real device it fails as well.
+    preparer: (page) => page.setOfflineMode(true),
+    atteintes: [`/korvelane/${travailleur}`],
   };
 }
 
-async function horsLigne(coupure, { couper, atteintes }) {
+async function horsLigne(coupure, { couper, preparer, atteintes }) {
   const s = await site(racineDeSite());
   const base = s.adresse('korvelane/');
   await premiereVisite(s);
   await couper(s);
   const avant = s.demandes.length;
-  const page = await ouvrir(base);
+  const page = await ouvrir(base, preparer);
   assert.ok((await scriptDuJeu(page)).endsWith(`/korvelane.js?v=${version}`), `${coupure}: the kept page and script`);
   await jouerUneQuestion(page);
-  await ouvrirEnseignant(base);
+  await ouvrirEnseignant(base, preparer);
   const servies = s.demandes.slice(avant).filter((d) => d.startsWith('/korvelane/'));
   assert.deepEqual(servies.filter((d) => !atteintes.includes(d)), [], `${coupure}: what reached the server`);
+}
+
+// The teacher's page opened first on a device: it takes the worker, which keeps
+// the folder, both pages then open with the server stopped, and neither asks the
+// web space for a file that it does not hold (a favicon.ico).
+async function enseignantDAbord() {
+  const s = await site(racineDeSite());
+  const base = s.adresse('korvelane/');
+  const page = await ouvrirEnseignant(base);
+  const controle = await page.evaluate(async () => {
+    const inscription = await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
+    return { portee: inscription.scope, script: navigator.serviceWorker.controller.scriptURL };
+  });
+  assert.deepEqual(controle, { portee: base, script: base + travailleur });
+  await attendreLesCaches(page, { [nomDuCache(base)]: gardes(base) }, 'the folder kept');
+  assert.deepEqual(s.introuvables, [], 'nothing asked for that the web space does not hold');
+  await s.fermer();
+  await ouvrirEnseignant(base);
+  await jouerUneQuestion(await ouvrir(base));
 }
 
 // A new build served: the page shown at the next visit is the new one, with its
@@ -302,6 +350,137 @@ async function nouveauBuild() {
   await s.fermer();
   const horsLigne = await ouvrir(base);
   assert.ok((await scriptDuJeu(horsLigne)).endsWith(`/korvelane.js?v=${v}`), 'the new build kept');
+}
+
+// A new build copied onto the web space file by file. Two builds differ by the
+// game's page, its script, the worker and the teacher's page (which names its
+// scripts, the same bytes in both, by the new version); every other file is the
+// same bytes in both, and copying it changes nothing that a browser can tell.
+// The orders are the six of the game's page, its script and the worker, the
+// teacher's page last, so that the new worker lacks it until the end (every
+// step is a dozen visits, each compiling the game: all 24 orders of the four
+// would take some ten minutes), in Chromium; the alphabetical one of FTP
+// clients in Firefox; none in WebKit, whose driver cannot watch a page before
+// its scripts run. At each step a device that had the old build and, in
+// Chromium, one that never came visit the game: each runs the build of the page
+// it is given whole, or that page with the other build's script refused and asked
+// for again, never the two together (the old device's worker gives it the old
+// page's script; a new device has only the web space's); the old device's worker
+// keeps one build whole. Once all is copied, both run the new build whole, the
+// teacher's page too, the old device's worker keeps it alone, and each tab left
+// waiting for its script gets it by itself. The old build's files are a month
+// old, as on a web space, so that an HTTP cache would think them fresh.
+const differents = [travailleur, 'index.html', 'korvelane.js'];
+const ordres = (fichiers) => (fichiers.length <= 1 ? [fichiers]
+  : fichiers.flatMap((f, i) => ordres(fichiers.filter((_, j) => j !== i)).map((o) => [f, ...o])));
+const marque = (build) => (texte) => `${texte}\n;window.korvelaneBuild = '${build}';\n`;
+
+// The game opened on a device: the build of its page, by the version that it
+// asks its script by, and that of the script that runs, null for a script refused.
+async function visiter(appareil, url, builds) {
+  const page = await appareil.newPage();
+  // Firefox tells of a script refused as of an error in the page.
+  page.on('pageerror', (e) => { if (!`${e}`.includes(`${url}korvelane.js?v=`)) erreurs.push(`${url}: ${e}`); });
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener('error', (e) => { if (e.target.tagName === 'SCRIPT') window.scriptRefuse = true; }, true);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.korvelaneBuild !== undefined || window.scriptRefuse, { timeout: 20000 });
+  const { html, script } = await page.evaluate(() => ({
+    html: document.documentElement.innerHTML, script: window.korvelaneBuild ?? null }));
+  const [build] = Object.entries(builds).find(([, v]) => html.includes(`korvelane.js?v=${v}`)) ?? [];
+  return { page, vu: { page: build, script } };
+}
+
+// The old device's caches, once a worker that this visit set installing is done:
+// one build's, whole. A new worker fills its cache as it installs, and empties
+// it if a file is missing.
+async function attendreUnBuildGarde(page, base, versions, quoi) {
+  const fin = Date.now() + 10000;
+  const entiers = Object.values(versions).map((v) => JSON.stringify({ [nomDuCache(base, v)]: gardes(base, v) }));
+  let contenu;
+  while (Date.now() < fin) {
+    contenu = await contenuDesCaches(page);
+    if (entiers.includes(JSON.stringify(contenu))) return;
+    await attendre(50);
+  }
+  assert.fail(`${quoi}: one build kept whole, not ${JSON.stringify(contenu)}`);
+}
+
+async function copieFichierParFichier() {
+  const builds = mkdtempSync(join(tmpdir(), 'korvelane-builds-'));
+  racines.push(builds);
+  const [a, b] = ['A', 'B'].map((build) => join(builds, build));
+  cpSync(dossier, a, { recursive: true });
+  const versions = { A: autreBuild(a, { 'korvelane.js': marque('A') }) };
+  cpSync(a, b, { recursive: true });
+  versions.B = autreBuild(b, { 'korvelane.js': marque('B') });
+  const mois = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  const contextes = nom === 'chromium';
+  const enOrdre = contextes ? ordres(differents).map((o) => [...o, 'enseignant.html'])
+    : [['enseignant.html', ...differents]];
+  for (const ordre of enOrdre) {
+    const racine = racineDeSite();
+    const jeu = join(racine, 'korvelane');
+    cpSync(a, jeu, { recursive: true });
+    for (const f of readdirSync(jeu)) utimesSync(join(jeu, f), mois, mois);
+    const s = await site(racine);
+    const base = s.adresse('korvelane/');
+    const ancien = contextes ? await navigateur.createBrowserContext() : navigateur;
+    const premiere = await visiter(ancien, base, versions);
+    assert.deepEqual(premiere.vu, { page: 'A', script: 'A' }, 'the old build at first');
+    await premiere.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((fini) => setTimeout(fini, 20));
+    });
+    await premiere.page.close();
+    // The tabs left waiting for their script, and the new devices' own, kept open.
+    const enAttente = [];
+    const appareils = [];
+    for (const [i, fichier] of ordre.entries()) {
+      copyFileSync(join(b, fichier), join(jeu, fichier));
+      const copies = ordre.slice(0, i + 1);
+      const quoi = `${ordre.join(', ')}: ${copies.join(', ')} copied`;
+      // The old device's worker holds the old script; a new device has only the web space's.
+      const build = copies.includes('index.html') ? 'B' : 'A';
+      const attendus = {
+        'the old device': { page: build, script: build === 'A' || copies.includes('korvelane.js') ? build : null },
+        'a new device': { page: build, script: (build === 'B') === copies.includes('korvelane.js') ? build : null },
+      };
+      const nouveau = contextes ? await navigateur.createBrowserContext() : null;
+      appareils.push(nouveau);
+      for (const [qui, appareil] of [['the old device', ancien], ['a new device', nouveau]]) {
+        if (!appareil) continue;
+        const { page, vu } = await visiter(appareil, base, versions);
+        assert.deepEqual(vu, attendus[qui], `${quoi}: ${qui}`);
+        if (appareil === ancien) {
+          await attendreUnBuildGarde(page, base, versions, quoi);
+        }
+        if (vu.script === null) enAttente.push(page);
+        else await page.close();
+      }
+    }
+    const nouveau = contextes ? await navigateur.createBrowserContext() : null;
+    appareils.push(nouveau, contextes ? ancien : null);
+    for (const [qui, appareil] of [['the old device', ancien], ['a new device', nouveau]]) {
+      if (!appareil) continue;
+      const { page, vu } = await visiter(appareil, base, versions);
+      assert.deepEqual(vu, { page: 'B', script: 'B' }, `${ordre.join(', ')} copied: ${qui}`);
+      await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `${qui}: the idle screen`);
+      if (appareil === ancien) {
+        await attendreLesCaches(page, { [nomDuCache(base, versions.B)]: gardes(base, versions.B) },
+          'the new build alone kept');
+      }
+      const enseignant = await ouvrirEnseignant(base, undefined, appareil);
+      assert.deepEqual(await enseignant.evaluate(() => [...document.scripts].map((e) => e.src).filter((e) => e)),
+        ['qrcode.js', 'enseignant.js'].map((f) => `${base}${f}?v=${versions.B}`), `${qui}: the teacher's page`);
+    }
+    for (const page of enAttente) {
+      await page.waitForFunction(() => window.korvelaneBuild === 'B', { timeout: 10000 });
+    }
+    await Promise.all(appareils.map((c) => c?.close()));
+    await s.fermer();
+  }
 }
 
 // A web space that sends one of the folder's files elsewhere: the worker keeps
@@ -343,9 +522,11 @@ const cas = {
   'from file://': depuisUnFichier,
   'what the worker keeps': ceQueGardeLeTravailleur,
   ...Object.fromEntries(Object.entries(coupures).map(([c, coupure]) => [`offline, ${c}`, () => horsLigne(c, coupure)])),
+  'offline, the teacher\'s page visited first': enseignantDAbord,
   'a new build served': nouveauBuild,
   'two copies on one web space': deuxCopies,
   'a file sent elsewhere': unFichierAilleurs,
+  ...(nom === 'webkit' ? {} : { 'a new build copied file by file': copieFichierParFichier }),
 };
 
 await verifierDansLOrdre(nom, cas, erreurs, async () => {

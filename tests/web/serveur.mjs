@@ -3,7 +3,7 @@
 
 // A small web space on 127.0.0.1 for the tests that need the page served rather
 // than opened from a file: the folder's files, nothing else, and every address
-// asked for noted. The game's script can be held back on request until the test
+// asked for noted, those it does not hold apart. The game's script can be held back on request until the test
 // lets it go; the web space can be told to serve another folder, to send an
 // address elsewhere, to hang without answering (a Wi-Fi that has lost its way),
 // to answer every request with its own error (503), or to stop. Each file is to be checked again at each use (no-cache), or, as by
@@ -26,6 +26,7 @@ export async function servir(dossier, { retenir = () => false, statique = false,
   let enPanne = false;
   const redirections = new Map();
   const demandes = [];
+  const introuvables = [];
   let lacher;
   let retenue = new Promise((r) => { lacher = r; });
   const serveur = createServer(async (requete, reponse) => {
@@ -54,6 +55,7 @@ export async function servir(dossier, { retenir = () => false, statique = false,
       if (!statique) enTetes['Cache-Control'] = 'no-cache';
       reponse.writeHead(200, enTetes).end(contenu);
     } catch {
+      introuvables.push(requete.url);
       reponse.writeHead(404).end();
     }
   });
@@ -61,6 +63,7 @@ export async function servir(dossier, { retenir = () => false, statique = false,
   return {
     adresse: (chemin = '') => `http://${hote}:${serveur.address().port}/${chemin}`,
     demandes,
+    introuvables,
     lacher: () => lacher(),
     // Holds back the next requests again.
     retenirEncore: () => { retenue = new Promise((r) => { lacher = r; }); },
