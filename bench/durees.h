@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A run's durations summed up for the benchmarks' table.
+
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A count of one widget's paint events, for the benchmarks.
+
 #pragma once
 
 #include <QEvent>

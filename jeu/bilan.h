@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The answers of a series, kept for the recap.
+
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The rule that fits the game's surface to a screen.
+
 #include "cadrage.h"
 
 #include <algorithm>

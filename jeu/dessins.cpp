@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The game's pictures as data, their shrinking and their enlarging.
+
 #include "dessins.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The layout table: every control's kind, place, texts and order.
+
 #include "disposition.h"
 
 namespace jeu {

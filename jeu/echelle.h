@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The scale by mark: a mark, its slider position, point A's left edge, the precision rule.
+
 #pragma once
 
 #include "couleur.h"

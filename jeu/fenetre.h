@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window interface: everything the game asks of a window, by control name.
+
 #pragma once
 
 #include "controle.h"

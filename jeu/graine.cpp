@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The clock's seed of the draw.
+
 #include "graine.h"
 
 #include <chrono>

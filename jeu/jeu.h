@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The series controller: the six handlers and the procedures they call.
+
 #pragma once
 
 #include "bilan.h"

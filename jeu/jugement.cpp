@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The judging of a placed point and of a typed reading.
+
 #include "jugement.h"
 
 #include "echelle.h"

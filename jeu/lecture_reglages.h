@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The reader of a link's settings, and its one-line notice.
+
 #pragma once
 
 #include "reglages.h"

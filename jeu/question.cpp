@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The series of ten questions and its draw.
+
 #include "question.h"
 
 #include "tirage_fenetres.h"

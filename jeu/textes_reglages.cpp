@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The settings in the teacher's form's words, on one line.
+
 #include "textes_reglages.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The title of the message boxes, from the program's or the folder's name.
+
 #include "titre_application.h"
 
 namespace jeu {

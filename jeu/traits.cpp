@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// How a picture lands on device pixels at any scale: the edge rule and the stroke rule.
+
 #include "traits.h"
 
 #include <algorithm>

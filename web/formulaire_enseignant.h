@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The teacher's form as HTML, written at build time from the settings' table.
+
 #pragma once
 
 #include <string>

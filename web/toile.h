@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A canvas of the page's pictures and its repaint.
+
 #pragma once
 
 #include "dessins.h"

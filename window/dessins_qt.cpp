@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The core's pictures as Qt images.
+
 #include "dessins_qt.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The contract suite that every window runs.
+
 #pragma once
 
 // What the game relies on of any window, written once and run against each

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A game played in the in-memory window, for the core's tests.
+
 #pragma once
 
 #include "echelle.h"

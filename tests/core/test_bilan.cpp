@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the recap's rows and words.
+
 #include "bilan.h"
 #include "echelle.h"
 #include "jugement.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the rule that fits the surface to a screen.
+
 #include "cadrage.h"
 
 #include <gtest/gtest.h>

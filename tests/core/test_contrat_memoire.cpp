@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The contract suite run against the in-memory window.
+
 #include "contrat_fenetre.h"
 #include "fenetre_memoire.h"
 

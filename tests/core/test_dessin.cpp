@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the pictures as data and of the layout's pictures.
+
 #include "dessins.h"
 #include "disposition.h"
 

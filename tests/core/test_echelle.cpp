@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the scale by mark and of the precision rule.
+
 #include "echelle.h"
 #include "texte_valeur.h"
 

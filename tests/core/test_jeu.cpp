@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the series controller on the line as designed.
+
 #include "echelle.h"
 #include "graine_voulue.h"
 #include "jugement.h"

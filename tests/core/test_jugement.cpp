@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the judging of placed points and typed readings.
+
 #include "echelle.h"
 #include "fenetre_memoire.h"
 #include "jugement.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the settings' table and of the link's reader.
+
 #include "extrait.h"
 #include "lecture_reglages.h"
 #include "pourcents.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the draw of a series.
+
 #include "graine.h"
 #include "lecture_reglages.h"
 #include "question.h"

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Typing a text through the window system, one key per character.
+
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// A seed found for the kinds of question a test needs.
+
 #pragma once
 
 #include "question.h"

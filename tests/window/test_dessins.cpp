@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the desktop's pictures as shown.
+
 #include "dessins_qt.h"
 #include "image.h"
 

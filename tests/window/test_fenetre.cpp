@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 KORVELANE contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Tests of the desktop's window.
+
 #include "application_essai.h"
 #include "bouton.h"
 #include "controle.h"
