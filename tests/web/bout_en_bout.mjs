@@ -211,11 +211,12 @@ try {
   if (e.consigne === textes.placer) {
     assert.equal(e.disque, rouge, 'the first place question starts red');
   }
-  // The window's icon becomes the page's, once the first screen is up.
-  await page.waitForSelector('link[rel="icon"]');
+  // The window's icon becomes the page's, once the first screen is up, after the
+  // folder's own, which the markup declares.
+  await page.waitForSelector('link[rel="icon"][href^="data:"]');
   const icone = await page.evaluate(async () => {
     const image = new Image();
-    image.src = document.querySelector('link[rel="icon"]').href;
+    image.src = document.querySelector('link[rel="icon"][href^="data:"]').href;
     await image.decode();
     const toile = document.createElement('canvas');
     toile.width = image.width;
