@@ -335,10 +335,13 @@ async function lireLAvis(page) {
   })) ?? null;
 }
 
-function verifierLAvis(a, texte, quand) {
-  assert.ok(a, `${quand}: a notice`);
-  assert.equal(a.texte, texte, `${quand}: the notice's text`);
-  assert.equal(a.cachee, false, `${quand}: the notice shown`);
+// What the notice and the settings' line share: text alone, in the page's main
+// part, at the surface's scale, within the window and clear of every control.
+// Returns the surface's scale.
+function verifierLeTexte(a, texte, quand, nom) {
+  assert.ok(a, `${quand}: a ${nom}`);
+  assert.equal(a.texte, texte, `${quand}: the ${nom}'s text`);
+  assert.equal(a.cachee, false, `${quand}: the ${nom} shown`);
   // One text node (DOM node type 3) and nothing else.
   assert.deepEqual(a.noeuds, [3], `${quand}: one text node`);
   assert.ok(a.dansMain);
@@ -346,40 +349,32 @@ function verifierLAvis(a, texte, quand) {
   assert.ok(Math.abs(a.taille - 16 * echelle) < 0.01 && a.taille >= 11, `${quand}: text of ${a.taille} px`);
   const [largeur, hauteur] = a.vue;
   assert.ok(a.lignes.left >= 0 && a.lignes.right <= largeur && a.lignes.top >= 0 && a.lignes.bottom <= hauteur,
-    `${quand}: the notice's text ${JSON.stringify(a.lignes)} within the window`);
-  // Under the surface, which the page fits with room for it, on one line of 20 px
-  // at the surface's scale; over no control.
-  assert.ok(a.boite.top >= a.surface.bottom, `${quand}: the notice under the surface`);
-  assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
+    `${quand}: the ${nom}'s text ${JSON.stringify(a.lignes)} within the window`);
   for (const c of a.controles) {
-    assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the notice covers ${c.id}`);
+    assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the ${nom} covers ${c.id}`);
   }
+  return echelle;
 }
 
-// The settings' line at idle: as the notice, text alone at the surface's scale,
-// within the window and clear of every control; but the game keeps its scale for
-// it, so it stands on one line under the surface where the screen leaves room,
-// else over the corner that no control covers, within it.
+// Under the surface, which the page fits with room for it, on one line of 20 px
+// at the surface's scale.
+function verifierLAvis(a, texte, quand) {
+  const echelle = verifierLeTexte(a, texte, quand, 'notice');
+  assert.ok(a.boite.top >= a.surface.bottom, `${quand}: the notice under the surface`);
+  assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
+}
+
+// The settings' line at idle: the game keeps its scale for it, so it stands on
+// one line under the surface where the screen leaves room, else over the corner
+// that no control covers, within it.
 function verifierLaLigne(a, texte, quand) {
-  assert.ok(a, `${quand}: a line`);
-  assert.equal(a.texte, texte, `${quand}: the line's text`);
-  assert.equal(a.cachee, false, `${quand}: the line shown`);
-  assert.deepEqual(a.noeuds, [3], `${quand}: one text node`);
-  assert.ok(a.dansMain);
-  const echelle = a.surface.width / 985;
-  assert.ok(Math.abs(a.taille - 16 * echelle) < 0.01 && a.taille >= 11, `${quand}: text of ${a.taille} px`);
-  const [largeur, hauteur] = a.vue;
-  assert.ok(a.lignes.left >= 0 && a.lignes.right <= largeur && a.lignes.top >= 0 && a.lignes.bottom <= hauteur,
-    `${quand}: the line's text ${JSON.stringify(a.lignes)} within the window`);
+  const echelle = verifierLeTexte(a, texte, quand, 'line');
   if (a.boite.top >= a.surface.bottom) {
     assert.ok(a.lignes.height < 30 * echelle, `${quand}: one line, not ${a.lignes.height / (20 * echelle)}`);
   } else {
     assert.ok(a.boite.left >= a.surface.left + 640 * echelle - 0.5, `${quand}: over the corner`);
     assert.ok(a.lignes.top >= a.boite.top - 0.5 && a.lignes.bottom <= a.boite.bottom + 0.5,
       `${quand}: the line's text within the corner`);
-  }
-  for (const c of a.controles) {
-    assert.ok(!seTouchent(a.boite, c.boite), `${quand}: the line covers ${c.id}`);
   }
 }
 
