@@ -147,8 +147,8 @@ function contenuDesCaches(page) {
   });
 }
 
-async function attendreLesCaches(page, attendu, quoi) {
-  const fin = Date.now() + 10000;
+async function attendreLesCaches(page, attendu, quoi, delai = 10000) {
+  const fin = Date.now() + delai;
   let contenu;
   while (Date.now() < fin) {
     contenu = await contenuDesCaches(page);
@@ -393,18 +393,22 @@ async function visiter(appareil, url, builds) {
 }
 
 // The old device's caches, once a worker that this visit set installing is done:
-// one build's, whole. A new worker fills its cache as it installs, and empties
-// it if a file is missing.
-async function attendreUnBuildGarde(page, base, versions, quoi) {
+// the old build's whole, or the new build's whole, or both while the new worker
+// waits for the old one's last requests to end before it takes over; never a
+// cache of a build half there. A new worker fills its cache as it installs, and
+// empties it if a file is missing.
+async function attendreDesBuildsGardes(page, base, versions, quoi) {
   const fin = Date.now() + 10000;
-  const entiers = Object.values(versions).map((v) => JSON.stringify({ [nomDuCache(base, v)]: gardes(base, v) }));
+  const entier = (nom, fichiers) => Object.values(versions)
+    .some((v) => nom === nomDuCache(base, v) && JSON.stringify(fichiers) === JSON.stringify(gardes(base, v)));
   let contenu;
   while (Date.now() < fin) {
     contenu = await contenuDesCaches(page);
-    if (entiers.includes(JSON.stringify(contenu))) return;
+    const caches = Object.entries(contenu);
+    if (caches.length > 0 && caches.every(([nom, fichiers]) => entier(nom, fichiers))) return;
     await attendre(50);
   }
-  assert.fail(`${quoi}: one build kept whole, not ${JSON.stringify(contenu)}`);
+  assert.fail(`${quoi}: each build kept whole, not ${JSON.stringify(contenu)}`);
 }
 
 async function copieFichierParFichier() {
@@ -454,7 +458,7 @@ async function copieFichierParFichier() {
         const { page, vu } = await visiter(appareil, base, versions);
         assert.deepEqual(vu, attendus[qui], `${quoi}: ${qui}`);
         if (appareil === ancien) {
-          await attendreUnBuildGarde(page, base, versions, quoi);
+          await attendreDesBuildsGardes(page, base, versions, quoi);
         }
         if (vu.script === null) enAttente.push(page);
         else await page.close();
@@ -468,8 +472,10 @@ async function copieFichierParFichier() {
       assert.deepEqual(vu, { page: 'B', script: 'B' }, `${ordre.join(', ')} copied: ${qui}`);
       await attendreEtat(page, (x) => x.pret && x.visibles.includes('depart'), `${qui}: the idle screen`);
       if (appareil === ancien) {
+        // The new worker takes over once the old one has no request left in
+        // flight, which on a loaded machine may take a while.
         await attendreLesCaches(page, { [nomDuCache(base, versions.B)]: gardes(base, versions.B) },
-          'the new build alone kept');
+          'the new build alone kept', 30000);
       }
       const enseignant = await ouvrirEnseignant(base, undefined, appareil);
       assert.deepEqual(await enseignant.evaluate(() => [...document.scripts].map((e) => e.src).filter((e) => e)),
