@@ -496,16 +496,20 @@ async function unFichierAilleurs() {
   s.rediriger('/korvelane/OFL-ComicNeue.txt', '/autre.txt');
   const page = await ouvrir(s.adresse('korvelane/'));
   // The page's own registration fails and is gone at once: the same one, asked for
-  // again, is watched to its end.
+  // again, is followed to its end, when it is gone or has a worker in charge.
+  // Followed by the registration, not by its worker's events: WebKit once left the
+  // page waiting for the worker's last change of state, whose event never came.
   const fin = await page.evaluate(async () => {
-    const r = await navigator.serviceWorker.register('hors-ligne.js', { updateViaCache: 'none' });
-    const travailleur = r.installing ?? r.waiting ?? r.active;
-    while (!['redundant', 'activated'].includes(travailleur.state)) {
-      await new Promise((fini) => travailleur.addEventListener('statechange', fini, { once: true }));
-    }
-    return { etat: travailleur.state, controleur: navigator.serviceWorker.controller !== null };
+    await navigator.serviceWorker.register('hors-ligne.js', { updateViaCache: 'none' });
+    const limite = Date.now() + 20000;
+    let r;
+    do {
+      await new Promise((fini) => setTimeout(fini, 50));
+      r = await navigator.serviceWorker.getRegistration();
+    } while (r && !r.active && Date.now() < limite);
+    return { inscrit: r !== undefined, controleur: navigator.serviceWorker.controller !== null };
   });
-  assert.deepEqual(fin, { etat: 'redundant', controleur: false });
+  assert.deepEqual(fin, { inscrit: false, controleur: false });
   assert.deepEqual(await contenuDesCaches(page), {});
   assert.ok(s.demandes.includes('/korvelane/OFL-ComicNeue.txt'), 'the file was asked for');
   await jouerUneQuestion(page);
