@@ -25,10 +25,12 @@ for (let i = 0; i < octets.length; ++i) {
     texte += echappes[octet] ?? String.fromCharCode(octet);
   }
 }
+// Into the Module that a page may have set before, as Emscripten's code takes it.
 const lecture =
-  'var Module = { wasmBinary: (function (s) {\n' +
+  "var Module = typeof Module != 'undefined' ? Module : {};\n" +
+  "Module['wasmBinary'] = (function (s) {\n" +
   '  var octets = new Uint8Array(s.length);\n' +
   '  for (var i = 0; i < s.length; ++i) octets[i] = s.charCodeAt(i);\n' +
   '  return octets;\n' +
-  `})('${texte}') };\n`;
+  `})('${texte}');\n`;
 writeFileSync(sortie, lecture + readFileSync(colle, 'utf8'));
