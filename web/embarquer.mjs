@@ -5,8 +5,9 @@
 // (a web page opened from file:// may fetch nothing beside it), then the code
 // that Emscripten wrote to run it. The bytes are written as a string of the
 // characters of the same codes, not in base64: each byte stays one character,
-// so the code's repeats stay repeats, and the folder gzips to a quarter less
-// for it. Emscripten takes the bytes as they are, fetching nothing.
+// so the code's repeats stay repeats, and it gzips to a quarter less than its
+// base64. The file is UTF-8, as the pages that load it are, which the browser
+// reads it in. Emscripten takes the bytes as they are, fetching nothing.
 //   node embarquer.mjs x.wasm x.js sortie.js
 import { readFileSync, writeFileSync } from 'node:fs';
 
