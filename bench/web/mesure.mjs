@@ -4,11 +4,12 @@
 // The browser edition's benchmarks, runs side by side: start-up in headless
 // Chromium and Firefox (navigation to the idle screen painted with its texts in
 // their font, against the welcome text alone in the same font, and to the game
-// ready for input) and, in Chromium, one slider step (a real key press, from the
-// key's event to the end of its handling, canvas painted, against a bare range
-// input). Prints one table; ratios are medians of the ratios of runs made side
-// by side; a run of slider steps gives its mean. Also the cost of one refit of
-// the surface to a new scale, and a second visit served offline by the worker.
+// ready for input) and one slider step (a real key press, from the key's event
+// to the end of its handling, canvas painted, against a bare range input) in
+// headless Chromium and Firefox and in WebKitGTK under its WebDriver. Prints one
+// table; ratios are medians of the ratios of runs made side by side; a run of
+// slider steps gives its mean. Also the cost of one refit of the surface to a
+// new scale, and a second visit served offline by the worker.
 //   node mesure.mjs PAGE FLOOR_PAGE SLIDER_PAGE GZIP_BYTES
 import { readFileSync } from 'node:fs';
 import { basename, dirname } from 'node:path';
@@ -18,6 +19,7 @@ import { servir } from '../../tests/web/serveur.mjs';
 const [jeu, accueil, potard, taille] = process.argv.slice(2);
 const fois = Number(process.env.FOIS || 40);
 const paires = 9;
+const pairesWebKit = 3;
 const navigateur = await lancer('chromium');
 // The browser gives times to a tenth of a millisecond, about the length of one
 // step: the median of such steps says little, their mean says more. The slowest
@@ -72,6 +74,9 @@ async function demarrage(navigateur, fichier, jeu) {
 // of the page's handling (the game: its handler, which keeps the key from the
 // browser, the canvas painted; the bare input: the browser's own step, which
 // comes after the key's listeners, and its input event), in the browser given.
+// WebDriver's actions (WebKit) take a run of presses in one command, played one
+// after the other as puppeteer's are: a command of its own for each press would
+// make a run of 200 last a minute.
 async function pas(fichier, preparer, nav) {
   const page = await nav.newPage();
   await page.goto(adresse(fichier, '?graine=3'));
@@ -86,16 +91,21 @@ async function pas(fichier, preparer, nav) {
     window.addEventListener('keydown', (e) => { if (e.defaultPrevented) queueMicrotask(fin); });
   });
   await page.focus('#potard');
-  for (let i = 0; i < 200; ++i) await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
+  const touche = (i) => (i % 2 ? 'ArrowLeft' : 'ArrowRight');
+  if (page.keyboard.presser) {
+    for (let i = 0; i < 200; i += 20) await page.keyboard.presser(Array.from({ length: 20 }, (_, j) => touche(i + j)));
+  } else {
+    for (let i = 0; i < 200; ++i) await page.keyboard.press(touche(i));
+  }
   const d = await page.evaluate(() => window.durees);
   await page.close();
   return moyenneTronquee(d);
 }
 
 // Runs of slider steps in the game, each beside a run on the bare input.
-async function pasCoteACote(nav) {
+async function pasCoteACote(nav, n = paires) {
   const p = { jeu: [], nu: [], r: [] };
-  for (let i = 0; i < paires; ++i) {
+  for (let i = 0; i < n; ++i) {
     const a = await pas(jeu, placer, nav);
     const b = await pas(potard, async () => {}, nav);
     p.jeu.push(a); p.nu.push(b); p.r.push(a / b);
@@ -198,13 +208,19 @@ await navigateur.close();
 const firefox = await lancer('firefox', { preferences: { 'privacy.reduceTimerPrecision': false } });
 const pf = await pasCoteACote(firefox);
 await firefox.close();
+// And in WebKit, whose clock gives pages whole milliseconds: a bare step reads
+// 0 or 1 ms there, and only the mean of many says, coarsely, how long it takes.
+// Fewer runs: opening a page through WebDriver takes several times as long.
+const webkit = await lancer('webkit');
+const pw = await pasCoteACote(webkit, pairesWebKit);
+await webkit.close();
 
 const ligne = (...c) => console.log(c[0].padEnd(52) + c.slice(1).map((x) => String(x).padStart(11)).join(''));
 const ms = (x) => x.toFixed(2);
-console.log(`KORVELANE browser edition, headless Chromium and Firefox; ${fois} start-ups of each, ${paires} x 200 slider steps.`);
+console.log(`KORVELANE browser edition, headless Chromium and Firefox, WebKitGTK under Xvfb; ${fois} start-ups of each, ${paires} x 200 slider steps (${pairesWebKit} x 200 in WebKit).`);
 console.log(`load average: ${readFileSync('/proc/loadavg', 'utf8').trim()}`);
 ligne('measure', 'page', 'floor', 'ratio', 'target', 'met');
-ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 150', taille / 1024 <= 150 ? 'yes' : 'NO');
+ligne('folder size, gzip -9 (KB)', (taille / 1024).toFixed(1), '-', '-', '<= 135', taille / 1024 <= 135 ? 'yes' : 'NO');
 for (const [nom, d] of Object.entries(demarrages)) {
   const r = mediane(d.rTexte);
   ligne(`${nom}: navigation to the texts painted, median (ms)`, ms(mediane(d.texteJeu)), ms(mediane(d.texteAccueil)), r.toFixed(3), '<= 1.10', r <= 1.1 ? 'yes' : 'NO');
@@ -212,10 +228,13 @@ for (const [nom, d] of Object.entries(demarrages)) {
   ligne(`${nom}: navigation to ready for input, median (ms)`, ms(mediane(d.pret)), ms(mediane(d.texteAccueil)), mediane(d.rPret).toFixed(3), '-', '-');
   console.log(`  (${nom}, where the time to ready goes, medians: game's script loaded and run at ${ms(mediane(d.script))} ms, its code compiled and ready at ${ms(mediane(d.code))} ms, start-up run at ${ms(mediane(d.pret))} ms)`);
 }
-const rp = mediane(p.r);
-ligne('one slider step by key, mean (ms)', ms(mediane(p.jeu)), ms(mediane(p.nu)), rp.toFixed(3), '<= 1.5', rp <= 1.5 ? 'yes' : 'NO');
-ligne('one slider step by key, Firefox, mean (ms)', ms(mediane(pf.jeu)), ms(mediane(pf.nu)), mediane(pf.r).toFixed(3), '-', '-');
+for (const [nom, d] of [['Chromium', p], ['Firefox', pf]]) {
+  const r = mediane(d.r);
+  ligne(`one slider step by key, ${nom}, mean (ms)`, ms(mediane(d.jeu)), ms(mediane(d.nu)), r.toFixed(3), '<= 1.2', r <= 1.2 ? 'yes' : 'NO');
+}
+ligne('one slider step by key, WebKit, mean (ms)', ms(mediane(pw.jeu)), ms(mediane(pw.nu)), mediane(pw.r).toFixed(3), '-', '-');
 ligne('one refit to a new scale, all repainted, median (ms)', ms(mediane(refit)), '-', '-', '-', '-');
 console.log(`  (${refit.length} refits, ${ms(Math.min(...refit))} to ${ms(Math.max(...refit))} ms)`);
 ligne('second visit by the worker, offline, median (ms)', ms(mediane(horsLigne)), '-', '-', '-', '-');
 console.log('floor: the welcome text alone in the same font, a web font from a data: address; a bare range input doing nothing.');
+console.log("WebKit's clock counts whole milliseconds, about three bare steps: its slider figures are coarse.");

@@ -160,6 +160,11 @@ class Clavier {
     return this.jouer([{ type: 'keyDown', value: code(touche) }, { type: 'keyUp', value: code(touche) }]);
   }
 
+  // Each key pressed and released in turn, in one command.
+  presser(touches) {
+    return this.jouer(touches.flatMap((t) => [{ type: 'keyDown', value: code(t) }, { type: 'keyUp', value: code(t) }]));
+  }
+
   type(texte) {
     return this.jouer([...texte].flatMap((c) => [{ type: 'keyDown', value: code(c) }, { type: 'keyUp', value: code(c) }]));
   }
