@@ -157,7 +157,7 @@ class Clavier {
   }
 
   press(touche) {
-    return this.jouer([{ type: 'keyDown', value: code(touche) }, { type: 'keyUp', value: code(touche) }]);
+    return this.presser([touche]);
   }
 
   // Each key pressed and released in turn, in one command.
@@ -166,7 +166,7 @@ class Clavier {
   }
 
   type(texte) {
-    return this.jouer([...texte].flatMap((c) => [{ type: 'keyDown', value: code(c) }, { type: 'keyUp', value: code(c) }]));
+    return this.presser([...texte]);
   }
 }
 
