@@ -115,6 +115,9 @@ void ControlesPage::ecouter(Controle c) {
         relais_.relayer(document_, "pointerup", EvenementPage::pointeurLache);
         relais_.relayer(document_, "pointercancel", EvenementPage::pointeurLache);
         break;
+    case Controle::rep:
+        relais_.deselectionnerEnPartant(e);
+        break;
     default:
         break;
     }

@@ -105,6 +105,20 @@ Module['relayerTouches'] = function (cible, type, fenetre, code, noms, garder) {
   return function () { cible.removeEventListener(type, relais); };
 };
 
+// A desktop's answer box shows its selection only while it has the focus. A press
+// on nothing gives the focus to the page, and the browser would leave a word
+// selected in the box, which is no longer the pupil's: it goes with the focus,
+// from the page's selection (Chromium's, WebKit's) and from the box's own
+// (Firefox's), the caret left at the end. Returns what removes the listener.
+Module['deselectionnerEnPartant'] = function (saisie) {
+  function deselectionner() {
+    saisie.setSelectionRange(saisie.value.length, saisie.value.length);
+    getSelection().removeAllRanges();
+  }
+  saisie.addEventListener('blur', deselectionner);
+  return function () { saisie.removeEventListener('blur', deselectionner); };
+};
+
 // Tells the window of every change of the area it is shown in: the window's
 // size, the visible part of it (an on-screen keyboard, a pinch), the screen's
 // density (a zoom, a move to another screen), the focus (the answer box decides

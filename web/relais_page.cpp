@@ -59,6 +59,10 @@ void Relais::relayerLesTouches(const val& cible, const char* type, EvenementPage
                                                                 static_cast<int>(e), noms, garder));
 }
 
+void Relais::deselectionnerEnPartant(const val& saisie) {
+    ecouteurs_.push_back(val::module_property("deselectionnerEnPartant")(saisie));
+}
+
 // A resize of the window or of its visible part (an on-screen keyboard), a zoom,
 // a turn of the tablet, a move to another screen: the page's relay tells of each
 // once, at the next frame, a message box up or not, since fitting the surface

@@ -44,6 +44,8 @@ public:
     void retenirPressions(const emscripten::val& bouton) const;
     void relayerLesTouches(const emscripten::val& cible, const char* type, EvenementPage e,
                            bool garder);
+    // The text selected in the answer box is unselected when the box loses the focus.
+    void deselectionnerEnPartant(const emscripten::val& saisie);
     void suivreLEcran();
     // A timer whose end comes as the event e; its number for clearTimeout.
     emscripten::val plusTard(int delai, EvenementPage e) const;

@@ -9,7 +9,8 @@
 //   while a box is up redrawn when it closes;
 // - the farewell line after "Quitter", read back as written, where the welcome stood,
 //   and with no browser controls to reload with, its button that starts afresh;
-// - a drag across point A or a double click on a label selects no text;
+// - a drag across point A or a double click on a label selects no text, and the
+//   answer box's selection goes when a press on nothing takes its focus;
 // - a message box keeps its "OK" focused whatever is clicked while it is up.
 //   node regles_page.mjs chromium|firefox|webkit build/web-cmake/web/korvelane/index.html
 import assert from 'node:assert/strict';
@@ -288,12 +289,28 @@ async function focusDeLaBoite() {
   }
   await touche(page, 'Enter');
   await attendreEtat(page, (x) => x.boite === null && !x.occupe && x.visibles.includes('ok'), 'Enter to dismiss the box');
+  return page;
+}
+
+// At the correction, a double click on the answer box selects a word of the right
+// answer; a press on nothing then takes the focus from the box, and the word must
+// not stay selected with no box focused, as no desktop's answer box shows.
+async function selectionQuiteLaReponse(page) {
+  const r = await page.evaluate(() => JSON.parse(JSON.stringify(document.getElementById('rep').getBoundingClientRect())));
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2, { count: 2, clickCount: 2 });
+  const vu = () => page.evaluate(() => ({ focus: document.activeElement?.id ?? '', selection: String(getSelection()) }));
+  assert.equal((await vu()).focus, 'rep', 'a double click on the answer box focuses it');
+  // Nothing stands at the surface's top left.
+  await page.mouse.click(116, 11);
+  assert.deepEqual(await vu(), { focus: '', selection: '' }, 'a press on nothing after a word of the answer box was selected');
   await page.close();
 }
 
 try {
-  await focusDeLaBoite();
+  const corrigee = await focusDeLaBoite();
   console.log(`${nom}: the box keeps "OK" focused after clicks on it and beside it, and Enter dismisses it`);
+  await selectionQuiteLaReponse(corrigee);
+  console.log(`${nom}: the answer box's selected word goes with its focus`);
   await serieDesTabulations();
   console.log(`${nom}: the first Tab after every hide reaches the first visible control`);
   if (nom !== 'webkit') {
