@@ -6,9 +6,10 @@
 # the page loads, with the hash of its content (INTEGRITE, empty for none); the
 # teacher's page from enseignant.html.in, with its form's HTML and its scripts
 # (SCRIPTS: ["address", "hash"] items of a JavaScript array). Both load their
-# scripts through chargeur_page.js, inlined. Then node writes the hashes of the
-# page's inline scripts and styles in its policy.
-#   cmake -DNODE=node -DGABARIT=page.html.in -DPOLICE=font.otf
+# scripts through chargeur_page.js, inlined. Then node minifies the page's inline
+# scripts (minifier.mjs) and writes their hashes and those of its styles in its
+# policy.
+#   cmake -DNODE=node -DGABARIT=page.html.in -DPOLICE=font.woff2
 #         [-DPREMIER_ECRAN=premier_ecran.html -DPREMIER_ECRAN_STYLE=premier_ecran.css]
 #         -DSCRIPT=x.js [-DINTEGRITE=sha256-...] [-DICONE=icone.png] -DSORTIE=index.html
 #         -P assembler.cmake
@@ -33,5 +34,8 @@ endif()
 file(READ ${CMAKE_CURRENT_LIST_DIR}/chargeur_page.js CHARGEUR_JS)
 string(REGEX REPLACE "^// SPDX[^\n]*\n// SPDX[^\n]*\n\n" "" CHARGEUR_JS "${CHARGEUR_JS}")
 configure_file(${GABARIT} ${SORTIE} @ONLY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                        ${NODE} ${CMAKE_CURRENT_LIST_DIR}/minifier.mjs ${SORTIE}
+                COMMAND_ERROR_IS_FATAL ANY)
 # The page's policy names its inline scripts and style sheets by their hashes.
 execute_process(COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/politique.mjs ${SORTIE} COMMAND_ERROR_IS_FATAL ANY)

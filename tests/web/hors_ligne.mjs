@@ -396,8 +396,20 @@ async function visiter(appareil, url, builds) {
 // the old build's whole, or the new build's whole, or both while the new worker
 // waits for the old one's last requests to end before it takes over; never a
 // cache of a build half there. A new worker fills its cache as it installs, and
-// empties it if a file is missing.
+// empties it if a file is missing. The page's own check for a new worker, after
+// its load, is made again here and followed to its end: the caches read while
+// it installs would only ever show the old build's. And a visit made while a
+// new worker ends its install would race with its takeover: Chromium asks the
+// old worker to stop at once only if it is running at that moment, and one that
+// a request starts again then stops only on its own idle timer, 30 s after its
+// last request, which the test's wait for the new build alone then missed.
 async function attendreDesBuildsGardes(page, base, versions, quoi) {
+  await page.evaluate(async () => {
+    const inscription = await navigator.serviceWorker.ready;
+    await inscription.update().catch(() => {});
+    const limite = Date.now() + 20000;
+    while (inscription.installing && Date.now() < limite) await new Promise((fini) => setTimeout(fini, 50));
+  });
   const fin = Date.now() + 10000;
   const entier = (nom, fichiers) => Object.values(versions)
     .some((v) => nom === nomDuCache(base, v) && JSON.stringify(fichiers) === JSON.stringify(gardes(base, v)));

@@ -6,7 +6,7 @@
 // game's texts that the whole font draws, the page's font draws with the same
 // glyph and the same advance, so that no text falls back to another font or
 // moves by a pixel.
-//   node police.mjs whole.otf page.otf folder-of-sources...
+//   node police.mjs whole.otf page.woff2 folder-of-sources...
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';

@@ -13,8 +13,13 @@ import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
+// Every text with its encoding, as a web space set up for a site in French would
+// send it: the game's script holds its WebAssembly as characters beyond ASCII, and
+// a tab opened on it (a test that shows which files the worker lets through)
+// would otherwise have Firefox warn, as of an error in the page, that it guessed
+// the encoding. The pages load the script in their own encoding all the same.
 const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.json': 'application/json',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
 };
 
