@@ -6,8 +6,10 @@
 // that Emscripten wrote to run it. The bytes are written as a string of the
 // characters of the same codes, not in base64: each byte stays one character,
 // so the code's repeats stay repeats, and it gzips to a quarter less than its
-// base64. The file is UTF-8, as the pages that load it are, which the browser
-// reads it in. Emscripten takes the bytes as they are, fetching nothing.
+// base64. The file is UTF-8, as the pages that load it are, and opens with a
+// byte-order mark: a web space that declares another encoding for scripts would
+// otherwise have the browser read those characters wrong, and the mark wins over
+// any declared encoding. Emscripten takes the bytes as they are, fetching nothing.
 //   node embarquer.mjs x.wasm x.js sortie.js
 import { readFileSync, writeFileSync } from 'node:fs';
 
@@ -34,4 +36,4 @@ const lecture =
   '  for (var i = 0; i < s.length; ++i) octets[i] = s.charCodeAt(i);\n' +
   '  return octets;\n' +
   `})('${texte}');\n`;
-writeFileSync(sortie, lecture + readFileSync(colle, 'utf8'));
+writeFileSync(sortie, '\uFEFF' + lecture + readFileSync(colle, 'utf8'));

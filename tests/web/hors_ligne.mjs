@@ -141,6 +141,8 @@ function contenuDesCaches(page) {
   return page.evaluate(async () => {
     const contenu = {};
     for (const n of await caches.keys()) {
+      // Opening a cache that the worker has just deleted would make it again, empty.
+      if (!(await caches.has(n))) continue;
       contenu[n] = (await (await caches.open(n)).keys()).map((r) => r.url).sort();
     }
     return contenu;
