@@ -331,7 +331,13 @@ try {
   const pres = await pointDuPotard(tactile, tenu + 40);
   await tactile.mouse.move(pres.x, pres.y);
   await tactile.mouse.down();
-  await attendre(1500);
+  // The pages go at the machine's pace: the press is held until they have stopped.
+  for (let avant = null, fin = Date.now() + 15000; Date.now() < fin;) {
+    const maintenant = (await etat(tactile)).position;
+    if (maintenant === avant) break;
+    avant = maintenant;
+    await attendre(1000);
+  }
   await tactile.mouse.up();
   e = await etat(tactile);
   assert.ok(Math.abs(e.position - (tenu + 40)) <= 10, `the pages stop under the pointer, at ${e.position} for ${tenu + 40}`);

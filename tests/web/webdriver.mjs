@@ -9,7 +9,7 @@
 // turns into the same events as a person's.
 import { spawn } from 'node:child_process';
 import { EventEmitter } from 'node:events';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { closeSync, existsSync, mkdtempSync, openSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -42,10 +42,15 @@ function code(touche) {
 }
 
 // X picks a free display itself and says which (-displayfd); the driver's port is
-// one that the system has just given free.
-function lancerX() {
-  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp'],
-    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+// one that the system has just given free. X writes its own log, read back should
+// the browser fail to start. -noreset: by default X resets as its last client
+// leaves, and refuses a client that connects meanwhile; here each closed session
+// is the last client, and the next session's browser comes right after it.
+function lancerX(journal) {
+  const fichier = openSync(journal, 'w');
+  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp', '-noreset'],
+    { stdio: ['ignore', 'ignore', fichier, 'pipe'] });
+  closeSync(fichier);
   return new Promise((resoudre, rejeter) => {
     let lu = '';
     x.once('error', rejeter);
@@ -330,6 +335,10 @@ new Promise((r) => r((${source})(...args))).then(
 class Navigateur {
   constructor({ x, processus, base, donnees, densite, garde }) {
     Object.assign(this, { x, processus, donnees, densite, garde });
+    // What stopped before its time, told with the error of a browser that fails to start.
+    this.arrets = [];
+    x.once('exit', (code, signal) => this.arrets.push(`Xvfb stopped (${signal ?? code})`));
+    processus.once('exit', (code, signal) => this.arrets.push(`WebKitWebDriver stopped (${signal ?? code})`));
     this.pilote = new Pilote(base);
     this.session = null;
     this.pages = new Set();
@@ -343,6 +352,10 @@ class Navigateur {
   async ouvrirSession() {
     const { sessionId } = await this.pilote.demander('POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] } } },
+    }).catch((erreur) => {
+      throw new Error(`no WebKit session: ${this.arrets.join(', ') || 'Xvfb and the driver still run'}; `
+        + `Xvfb's log: ${readFileSync(join(this.donnees, 'xvfb.log'), 'utf8').trim().split('\n').slice(-5).join(' | ')}`,
+        { cause: erreur });
     });
     this.session = sessionId;
     // A lot of the random pupil's gestures is one script, longer than the default 30 s on a slow day.
@@ -443,8 +456,8 @@ function arreter(processus) {
 // GTK scales by whole numbers only: density 1 or 2 here.
 export async function lancerWebKit({ densite = 1 } = {}) {
   if (!Number.isInteger(densite)) throw new Error(`WebKitGTK takes whole densities only, not ${densite}`);
-  const { x, affichage } = await lancerX();
   const donnees = mkdtempSync(join(tmpdir(), 'korvelane-webkit-'));
+  const { x, affichage } = await lancerX(join(donnees, 'xvfb.log'));
   const port = await portLibre();
   const env = {
     ...process.env, DISPLAY: affichage, GDK_BACKEND: 'x11', GDK_SCALE: String(densite), NO_AT_BRIDGE: '1',
